@@ -4,7 +4,7 @@
 #include "support/SampleDesign.h"
 
 #include "core/TDesign.h"
-#include "core/TPrinterNudges.h"
+#include "printing/TPrinterNudges.h"
 #include "printing/TCardLayout.h"
 #include "printing/TLabelPrintJob.h"
 #include "printing/TPdfJobDevice.h"

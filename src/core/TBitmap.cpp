@@ -2,8 +2,8 @@
 
 #include "core/GraphicData.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
-#include "platform/TPictureFile.h"
+#include "platform/pictures/TBmpFile.h"
+#include "platform/pictures/TPictureFile.h"
 
 #include <QDir>
 #include <QString>

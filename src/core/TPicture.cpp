@@ -2,10 +2,10 @@
 
 #include "core/GraphicData.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
-#include "platform/TMetafile.h"
-#include "platform/TPictureFile.h"
-#include "platform/TQtImageDecoder.h"
+#include "platform/pictures/TBmpFile.h"
+#include "platform/metafile/TMetafile.h"
+#include "platform/pictures/TPictureFile.h"
+#include "platform/pictures/TQtImageDecoder.h"
 
 #include <QPainter>
 #include <QRectF>

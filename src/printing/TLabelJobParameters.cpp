@@ -1,6 +1,6 @@
 #include "printing/TLabelJobParameters.h"
 
-#include "core/TPrinterNudges.h"
+#include "printing/TPrinterNudges.h"
 #include "printing/TCardLayout.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/TFormPlacement.h"
 
-#include "core/TSettingsFile.h"
+#include "settings/TSettingsFile.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/TDesign.h"
-#include "core/TPreferences.h"
-#include "core/TSettingsFile.h"
+#include "settings/TPreferences.h"
+#include "settings/TSettingsFile.h"
 #include "printing/TPrintPositions.h"
 #include "ui/TGBusinessCardPanel32.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/TBitmap.h"
 #include "core/TPicture.h"
-#include "platform/TPictureFile.h"
+#include "platform/pictures/TPictureFile.h"
 #include "ui/TMessageBoxes.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/TPreviewForm.h"
 
-#include "core/TSettingsFile.h"
+#include "settings/TSettingsFile.h"
 #include "platform/Screen.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TFormPlacement.h"

@@ -1,8 +1,8 @@
 #include "ui/TPrintCommands.h"
 
 #include "core/TDesign.h"
-#include "core/TPreferences.h"
-#include "core/TSettingsFile.h"
+#include "settings/TPreferences.h"
+#include "settings/TSettingsFile.h"
 #include "platform/EQuandrelError.h"
 #include "printing/TLabelJobParameters.h"
 #include "printing/TRecordingJobDevice.h"

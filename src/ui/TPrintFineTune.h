@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TPrinterNudges.h"
+#include "printing/TPrinterNudges.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TRecentFiles.h"
+#include "settings/TRecentFiles.h"
 
 #include <QString>
 #include <QStringList>

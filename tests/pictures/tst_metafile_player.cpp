@@ -1,7 +1,7 @@
 #include "pictures/EmfWriter.h"
 #include "pictures/PictureFixtures.h"
 #include "pictures/WmfWriter.h"
-#include "platform/TMetafile.h"
+#include "platform/metafile/TMetafile.h"
 
 #include <QImage>
 #include <QPaintDevice>

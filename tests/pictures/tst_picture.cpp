@@ -9,7 +9,7 @@
 #include "pictures/PictureFixtures.h"
 #include "pictures/WmfWriter.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
+#include "platform/pictures/TBmpFile.h"
 
 #include <QFile>
 #include <QImage>

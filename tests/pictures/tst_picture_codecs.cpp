@@ -1,10 +1,10 @@
 #include "pictures/LittleEndian.h"
 #include "pictures/PictureFixtures.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
-#include "platform/TPcxReader.h"
-#include "platform/TPictureFile.h"
-#include "platform/TTgaReader.h"
+#include "platform/pictures/TBmpFile.h"
+#include "platform/pictures/TPcxReader.h"
+#include "platform/pictures/TPictureFile.h"
+#include "platform/pictures/TTgaReader.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,11 +2,11 @@
 #include "pictures/PictureFixtures.h"
 #include "pictures/WmfWriter.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
-#include "platform/TMetafile.h"
-#include "platform/TPcxReader.h"
-#include "platform/TQtImageDecoder.h"
-#include "platform/TTgaReader.h"
+#include "platform/pictures/TBmpFile.h"
+#include "platform/metafile/TMetafile.h"
+#include "platform/pictures/TPcxReader.h"
+#include "platform/pictures/TQtImageDecoder.h"
+#include "platform/pictures/TTgaReader.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "DialogScript.h"
 
 #include "core/TDesign.h"
-#include "core/TPreferences.h"
-#include "core/TSettingsFile.h"
+#include "settings/TPreferences.h"
+#include "settings/TSettingsFile.h"
 #include "objects/graphics/TGLabelShapes.h"
 #include "printing/TLabelJobParameters.h"
 #include "printing/TPdfJobDevice.h"

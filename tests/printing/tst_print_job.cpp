@@ -4,7 +4,7 @@
 
 #include "core/TDesign.h"
 #include "core/TGLabelObjectFiler.h"
-#include "core/TPrinterNudges.h"
+#include "printing/TPrinterNudges.h"
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TDidedErero.h"
 #include "objects/graphics/TGImage.h"

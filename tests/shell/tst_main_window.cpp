@@ -5,7 +5,7 @@
 #include "ui/SurfaceFixture.h"
 
 #include "core/TGLabelObjectFiler.h"
-#include "core/TSettingsFile.h"
+#include "settings/TSettingsFile.h"
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TBCShapes.h"
 #include "objects/graphics/TGImage.h"

@@ -1,4 +1,4 @@
-#include "platform/TGdiTextLayout.h"
+#include "platform/metafile/TGdiTextLayout.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/TGdiMapping.h"
+#include "platform/metafile/TGdiMapping.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "platform/TQtImageDecoder.h"
+#include "platform/pictures/TQtImageDecoder.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/ImageLimits.h"
+#include "platform/pictures/ImageLimits.h"
 
 #include <QBuffer>
 #include <QImageReader>

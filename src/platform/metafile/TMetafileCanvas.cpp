@@ -1,6 +1,6 @@
-#include "platform/TMetafileCanvas.h"
+#include "platform/metafile/TMetafileCanvas.h"
 
-#include "platform/TGdiTextLayout.h"
+#include "platform/metafile/TGdiTextLayout.h"
 
 #include <QLineF>
 #include <QPaintEngine>

@@ -1,4 +1,4 @@
-#include "core/TDefaultFont.h"
+#include "settings/TDefaultFont.h"
 
 #include "core/TFont.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TGdiObjectTable.h"
+#include "platform/metafile/TGdiObjectTable.h"
 
 int TGdiObjectTable::Add(TGdiObject object)
 {

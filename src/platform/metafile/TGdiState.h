@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TGdiMapping.h"
-#include "platform/TGdiObjectTable.h"
+#include "platform/metafile/TGdiMapping.h"
+#include "platform/metafile/TGdiObjectTable.h"
 
 #include <QColor>
 #include <QPainterPath>

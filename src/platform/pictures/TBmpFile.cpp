@@ -1,9 +1,9 @@
-#include "platform/TBmpFile.h"
+#include "platform/pictures/TBmpFile.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/ImageLimits.h"
+#include "platform/pictures/ImageLimits.h"
 #include "platform/TByteReader.h"
-#include "platform/TQtImageDecoder.h"
+#include "platform/pictures/TQtImageDecoder.h"
 
 #include <QPainter>
 #include <QtEndian>

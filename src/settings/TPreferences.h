@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TDefaultFont.h"
+#include "settings/TDefaultFont.h"
 #include "core/TPersonalInfo.h"
-#include "core/TPrinterNudges.h"
+#include "printing/TPrinterNudges.h"
 #include "printing/TCardLayout.h"
 
 // Everything the main window keeps in the settings file's "Printer",

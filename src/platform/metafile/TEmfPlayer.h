@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TGdiObjectTable.h"
+#include "platform/metafile/TGdiObjectTable.h"
 
 #include <QByteArrayView>
 #include <QImage>

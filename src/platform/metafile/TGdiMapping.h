@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GdiConstants.h"
+#include "platform/metafile/GdiConstants.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TGdiState.h"
+#include "platform/metafile/TGdiState.h"
 
 #include <QImage>
 #include <QPainterPath>

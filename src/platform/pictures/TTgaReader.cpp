@@ -1,7 +1,7 @@
-#include "platform/TTgaReader.h"
+#include "platform/pictures/TTgaReader.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/ImageLimits.h"
+#include "platform/pictures/ImageLimits.h"
 #include "platform/TByteReader.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TPreferences.h"
-#include "core/TWindowPlacement.h"
+#include "settings/TPreferences.h"
+#include "settings/TWindowPlacement.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/TWindowPlacement.h"
+#include "settings/TWindowPlacement.h"
 
 TWindowPlacement TWindowPlacement::FromRect(const QRect &rect, bool maximized)
 {

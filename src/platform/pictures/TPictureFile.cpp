@@ -1,12 +1,12 @@
-#include "platform/TPictureFile.h"
+#include "platform/pictures/TPictureFile.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/ImageLimits.h"
-#include "platform/TBmpFile.h"
-#include "platform/TMetafile.h"
-#include "platform/TPcxReader.h"
-#include "platform/TQtImageDecoder.h"
-#include "platform/TTgaReader.h"
+#include "platform/pictures/ImageLimits.h"
+#include "platform/pictures/TBmpFile.h"
+#include "platform/metafile/TMetafile.h"
+#include "platform/pictures/TPcxReader.h"
+#include "platform/pictures/TQtImageDecoder.h"
+#include "platform/pictures/TTgaReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "platform/TEmfPlayer.h"
+#include "platform/metafile/TEmfPlayer.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/TBmpFile.h"
+#include "platform/pictures/TBmpFile.h"
 #include "platform/TByteReader.h"
-#include "platform/TMetafileCanvas.h"
+#include "platform/metafile/TMetafileCanvas.h"
 #include "platform/Windows1252.h"
 
 #include <QtEndian>

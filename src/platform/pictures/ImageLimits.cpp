@@ -1,4 +1,4 @@
-#include "platform/ImageLimits.h"
+#include "platform/pictures/ImageLimits.h"
 
 #include "platform/EQuandrelError.h"
 

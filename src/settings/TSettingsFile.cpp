@@ -1,4 +1,4 @@
-#include "core/TSettingsFile.h"
+#include "settings/TSettingsFile.h"
 
 #include "platform/TIniFile.h"
 

@@ -1,4 +1,4 @@
-#include "core/TRecentFiles.h"
+#include "settings/TRecentFiles.h"
 
 TRecentFiles::TRecentFiles(const QStringList &files)
 {

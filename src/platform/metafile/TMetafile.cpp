@@ -1,11 +1,11 @@
-#include "platform/TMetafile.h"
+#include "platform/metafile/TMetafile.h"
 
 #include "platform/EQuandrelError.h"
 #include "platform/Screen.h"
 #include "platform/TByteReader.h"
-#include "platform/TEmfPlayer.h"
-#include "platform/TMetafileCanvas.h"
-#include "platform/TWmfPlayer.h"
+#include "platform/metafile/TEmfPlayer.h"
+#include "platform/metafile/TMetafileCanvas.h"
+#include "platform/metafile/TWmfPlayer.h"
 #include "platform/WinMath.h"
 
 #include <QPainter>

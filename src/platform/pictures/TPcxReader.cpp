@@ -1,7 +1,7 @@
-#include "platform/TPcxReader.h"
+#include "platform/pictures/TPcxReader.h"
 
 #include "platform/EQuandrelError.h"
-#include "platform/ImageLimits.h"
+#include "platform/pictures/ImageLimits.h"
 #include "platform/TByteReader.h"
 
 #include <QString>

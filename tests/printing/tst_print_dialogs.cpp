@@ -1,4 +1,4 @@
-#include "DialogScript.h"
+#include "support/ModalScript.h"
 
 #include "core/TDesign.h"
 #include "settings/TPreferences.h"
@@ -71,7 +71,7 @@ QString LabelText(const QWidget &parent, const char *name)
 }
 
 // The status window's step: wait until the job is over, then press "OK".
-DialogScript::Step FinishStatusWindow(QString *statusText = nullptr)
+ModalScript::Step FinishStatusWindow(QString *statusText = nullptr)
 {
     return [statusText](QDialog &dialog) {
         auto *status = dynamic_cast<TLabelPrinter *>(&dialog);
@@ -207,12 +207,12 @@ private Q_SLOTS:
         const TPrinterNudges before{-3, 4, 2, -1};
         fixture.Preferences.Nudges = before;
         QStringList labels;
-        DialogScript script({DialogScript::Do([&](QDialog &dialog) {
+        ModalScript script({[&](QDialog &dialog) {
             Click(dialog, "DefaultButton");
             for (const char *name : {"TopMarginValue", "LeftMarginValue", "VerticalSpacingValue", "HorizontalSpacingValue"})
                 labels << LabelText(dialog, name);
             Click(dialog, button.toLatin1().constData());
-        })});
+        }});
         script.Run([&] { fixture.Commands.FineTuning(); });
 
         QCOMPARE(labels, QStringList(4, QStringLiteral("None")));
@@ -348,10 +348,10 @@ private Q_SLOTS:
         Click(dialog, "NoneButton");
 
         QString title;
-        DialogScript script({DialogScript::Do([&title](QDialog &box) {
+        ModalScript script({[&title](QDialog &box) {
             title = box.windowTitle();
             box.accept();
-        })});
+        }});
         script.Run([&] { Click(dialog, "OkButton"); });
         QCOMPARE(script.Seen, QStringList({"You must select at least one card to print"}));
         QCOMPARE(title, QStringLiteral("Information"));
@@ -382,11 +382,11 @@ private Q_SLOTS:
     void cancelledSelectionChangesNothing()
     {
         PrintFixture fixture;
-        DialogScript script({DialogScript::Do([](QDialog &dialog) {
+        ModalScript script({[](QDialog &dialog) {
             auto *sheet = Child<QWidget>(dialog, "PaintBox1");
             QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, 30));
             Click(dialog, "CancelButton");
-        })});
+        }});
         script.Run([&] { fixture.Commands.Print(); });
 
         QCOMPARE(script.Seen, QStringList({"Print Cards"}));
@@ -399,12 +399,12 @@ private Q_SLOTS:
         PrintFixture fixture;
         fixture.Panel.SetZoom(1.5f);
         QString status;
-        DialogScript script({DialogScript::Do([](QDialog &dialog) {
+        ModalScript script({[](QDialog &dialog) {
                                  auto *sheet = Child<QWidget>(dialog, "PaintBox1");
                                  QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, 30));
                                  Child<QSpinBox>(dialog, "pages")->setValue(2);
                                  Click(dialog, "OkButton");
-                             }),
+                             },
                              FinishStatusWindow(&status)});
         script.Run([&] { fixture.Commands.Print(); });
 
@@ -492,8 +492,8 @@ private Q_SLOTS:
             Child(window, "CancelButton")->click();
         });
         interrupter.start();
-        DialogScript script(questions.isEmpty() ? std::vector<DialogScript::Step>()
-                                                : std::vector<DialogScript::Step>{DialogScript::Press(answer)});
+        ModalScript script(questions.isEmpty() ? std::vector<ModalScript::Step>()
+                                                : std::vector<ModalScript::Step>{ModalScript::Press(answer)});
         QString finalStatus;
         script.Run([&] {
             window.show();
@@ -522,7 +522,7 @@ private Q_SLOTS:
         const TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
         TPdfJobDevice device(folder.filePath(QStringLiteral("missing/out.pdf")), TCardLayout::PapersizeLetter);
         TLabelPrinter window(nullptr, design, parameters, device);
-        DialogScript script({DialogScript::Press(QMessageBox::Ok)});
+        ModalScript script({ModalScript::Press(QMessageBox::Ok)});
         script.Run([&] {
             window.show();
             QTRY_VERIFY_WITH_TIMEOUT(window.Finished(), 20000);
@@ -540,7 +540,7 @@ private Q_SLOTS:
         fixture.Positions.SetSelected(1, false);
         QString caption;
         QSize page;
-        DialogScript script({FinishStatusWindow(), [&](QDialog &dialog) {
+        ModalScript script({FinishStatusWindow(), [&](QDialog &dialog) {
                                  caption = dialog.windowTitle();
                                  page = dynamic_cast<TPreviewForm &>(dialog).PageImage().Page().size();
                                  Click(dialog, "OkButton");

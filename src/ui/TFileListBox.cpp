@@ -6,7 +6,10 @@
 TFileListBox::TFileListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    // A mouse press moves the current row before it selects the row, so the
+    // current-row signal would report a file that is not selected yet; the
+    // selection signal comes once the click, key or double-click has landed.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (OnChange)
             OnChange();
     });
@@ -30,8 +33,8 @@ void TFileListBox::SetFolder(const QString &folder)
 
 QString TFileListBox::FileName() const
 {
-    const QListWidgetItem *item = currentItem();
-    return item != nullptr && item->isSelected() ? QDir(FFolder).filePath(item->text()) : QString();
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QString() : QDir(FFolder).filePath(selected.first()->text());
 }
 
 void TFileListBox::SetFileName(const QString &fileName)

@@ -90,9 +90,17 @@ void TGImageBrowser::SizingChanged()
         Image1->SetSizing(TPicturePreview::TSizing::Natural);
 }
 
+void TGImageBrowser::accept()
+{
+    if (FShownFile != FileName())
+        FileChanged();
+    QDialog::accept();
+}
+
 void TGImageBrowser::FileChanged()
 {
     const QString fileName = FileName();
+    FShownFile = fileName;
     if (fileName.isEmpty())
         return Image1->Clear();
     try {

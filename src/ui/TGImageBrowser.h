@@ -19,7 +19,11 @@ public:
     void SetDirectory(const QString &folder);
     // The chosen file's full path; empty when none is selected.
     QString FileName() const;
+    // The picture of the chosen file. Accepting makes sure the preview holds
+    // it, so a readable file never comes back as an empty picture.
     const TPicture &Picture() const;
+
+    void accept() override;
 
     TFolderBrowser *Browser = nullptr;
     TPicturePreview *Image1 = nullptr;
@@ -30,4 +34,7 @@ private:
     QWidget *CreateOptions();
     void FileChanged();
     void SizingChanged();
+
+    // The file whose picture the preview holds (or failed to read).
+    QString FShownFile;
 };

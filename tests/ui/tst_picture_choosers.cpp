@@ -55,6 +55,17 @@ QStringList Entries(const QListWidget &list)
     return names;
 }
 
+// Clicks (or double-clicks) a file's row as a user would.
+void ClickFile(QListWidget &list, const QString &name, bool doubleClick)
+{
+    const QList<QListWidgetItem *> found = list.findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint where = list.visualItemRect(found.first()).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, where);
+    if (doubleClick)
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where);
+}
+
 // Keeps the test's own current folder whatever a chooser does with it.
 class CurrentFolderGuard
 {
@@ -244,6 +255,66 @@ private Q_SLOTS:
         QCOMPARE(image->BoundsRect(), bounds);
         QVERIFY(f.Changes > changesBefore);
         QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // What a user does with the mouse: a click on the file then "Ok", or a
+    // double-click on the file. Either replaces the object's picture.
+    void clipArtChosenWithTheMouseReplacesThePicture_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click then Ok") << false;
+        QTest::newRow("double-click") << true;
+    }
+
+    void clipArtChosenWithTheMouseReplacesThePicture()
+    {
+        QFETCH(bool, doubleClick);
+        CurrentFolderGuard keepFolder;
+        QTemporaryDir folder;
+        WriteFile(folder.path(), QStringLiteral("a.bmp"), BmpOf(Filled(10, 10, Qt::green)));
+        WriteFile(folder.path(), QStringLiteral("blue.bmp"), BmpOf(Filled(40, 30, Qt::blue)));
+        SurfaceFixture f;
+        auto *image = f.Add<TGImage>(QRect(20, 20, 105, 105));
+        image->Picture().SetData(BmpOf(Filled(8, 8, Qt::red)));
+        QVERIFY(WithModalDialog([&] { TGImageMenu(*f.Panel, *image).LoadImageFromDisk(); },
+                                [&](QDialog &dialog) {
+                                    auto &chooser = dynamic_cast<TGImageBrowser &>(dialog);
+                                    chooser.SetDirectory(folder.path());
+                                    ClickFile(*chooser.Browser->FileListBox1, QStringLiteral("blue.bmp"), doubleClick);
+                                    if (!doubleClick) {
+                                        QVERIFY(chooser.Picture().IsBitmap());
+                                        QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
+                                    }
+                                }));
+        QCOMPARE(image->Picture().Width(), 40);
+        QCOMPARE(QColor(image->Picture().Image().pixel(5, 5)), QColor(Qt::blue));
+    }
+
+    void backgroundArtChosenWithTheMouse_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click then Ok") << false;
+        QTest::newRow("double-click") << true;
+    }
+
+    void backgroundArtChosenWithTheMouse()
+    {
+        QFETCH(bool, doubleClick);
+        QTemporaryDir folder;
+        WriteFile(folder.path(), QStringLiteral("a.bmp"), BmpOf(Filled(336, 192, Qt::green)));
+        const QString art = WriteFile(folder.path(), QStringLiteral("sky.bmp"), BmpOf(Filled(336, 192, Qt::cyan)));
+        TLoadBackGround chooser;
+        chooser.SetDirectory(folder.path());
+        QVERIFY(WithModalDialog([&] { chooser.exec(); },
+                                [&](QDialog &dialog) {
+                                    ClickFile(*chooser.FileListBox1, QStringLiteral("sky.bmp"), doubleClick);
+                                    if (!doubleClick) {
+                                        QVERIFY(chooser.Image1->Picture().IsBitmap());
+                                        QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
+                                    }
+                                }));
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.FileName(), art);
     }
 
     void cancelledClipArtChooserLeavesTheObject()

@@ -13,7 +13,8 @@ TRecentFiles::TRecentFiles(const QStringList &files)
 qsizetype TRecentFiles::IndexOf(const QString &fileName) const
 {
     for (qsizetype i = 0; i < FFiles.size(); ++i) {
-        if (FFiles[i].compare(fileName, Qt::CaseInsensitive) == 0)
+        // Linux file names are case-sensitive: "Card.qdl" and "card.qdl" are two files.
+        if (FFiles[i] == fileName)
             return i;
     }
     return -1;

@@ -23,7 +23,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     nameFont.setBold(true);
     name->setFont(nameFont);
     texts->addWidget(name);
-    texts->addWidget(new QLabel(QStringLiteral("32-bit version"), this));
     texts->addWidget(new QLabel(QStringLiteral("Version ") + QLatin1String(VersionText), this));
     texts->addWidget(new QLabel(QStringLiteral("Business cards designed and printed at your desk."), this));
     top->addLayout(texts);

@@ -231,11 +231,15 @@ private Q_SLOTS:
         const QStringList five = {"/designs/card6.qdl", "/designs/card5.qdl", "/designs/card4.qdl",
                                   "/designs/card3.qdl", "/designs/card2.qdl"};
         QCOMPARE(recent.Files(), five);
-        recent.Add(QStringLiteral("/DESIGNS/Card4.QDL"));
-        QCOMPARE(recent.Files(), QStringList({"/DESIGNS/Card4.QDL", "/designs/card6.qdl", "/designs/card5.qdl",
+        recent.Add(QStringLiteral("/designs/card4.qdl"));
+        QCOMPARE(recent.Files(), QStringList({"/designs/card4.qdl", "/designs/card6.qdl", "/designs/card5.qdl",
                                               "/designs/card3.qdl", "/designs/card2.qdl"}));
-        QVERIFY(recent.Remove(QStringLiteral("/designs/CARD6.qdl")));
-        QVERIFY(!recent.Remove(QStringLiteral("/designs/card6.qdl")));
+        // Names that differ only in case are different files here.
+        recent.Add(QStringLiteral("/designs/CARD4.qdl"));
+        QCOMPARE(recent.Files(), QStringList({"/designs/CARD4.qdl", "/designs/card4.qdl", "/designs/card6.qdl",
+                                              "/designs/card5.qdl", "/designs/card3.qdl"}));
+        QVERIFY(!recent.Remove(QStringLiteral("/designs/CARD6.qdl")));
+        QVERIFY(recent.Remove(QStringLiteral("/designs/card6.qdl")));
         QCOMPARE(recent.Files().size(), 4);
         QCOMPARE(TRecentFiles::MenuCaption(0, QStringLiteral("/a&b/c.qdl")), QStringLiteral("&1 /a&&b/c.qdl"));
     }

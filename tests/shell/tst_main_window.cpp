@@ -951,7 +951,7 @@ private Q_SLOTS:
         ModalScript about({readAbout});
         f.Trigger("About1", about);
         QVERIFY(aboutTexts.contains(QStringLiteral("About Quandrel")));
-        QVERIFY(aboutTexts.contains(QStringLiteral("32-bit version")));
+        QVERIFY(!aboutTexts.join(u' ').contains(QStringLiteral("32-bit")));
         QVERIFY(aboutTexts.contains(QStringLiteral("Version 3.2f")));
 
         QString page;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,7 +62,23 @@ void TFormPlacement::RestoreFormPlacement(QWidget &form, const QString &classNam
 
 void TFormPlacement::CenterForm(QWidget &form, const QWidget *mainWindow)
 {
+    // A dialog that was never sized gets its size from its layout when it is
+    // first shown; take that size now, or the centring uses a default size.
+    if (!form.isVisible() && !form.testAttribute(Qt::WA_Resized))
+        form.adjustSize();
     const bool overMainWindow = mainWindow && mainWindow != &form && !mainWindow->isMaximized();
     const QRect outer = overMainWindow ? mainWindow->frameGeometry() : screenRect(form);
-    form.move(centredOver(outer, form.frameGeometry().size()));
+    const QSize size = form.frameGeometry().size();
+    const QScreen *screen = overMainWindow ? screenOf(*mainWindow) : screenOf(form);
+    form.move(KeptInside(centredOver(outer, size), size, screen ? screen->availableGeometry() : QRect()));
+}
+
+QPoint TFormPlacement::KeptInside(QPoint topLeft, QSize size, const QRect &area)
+{
+    if (area.isEmpty())
+        return topLeft;
+    // A form larger than the area keeps its top-left corner (and title bar) in it.
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height()));
+    return QPoint(x, y);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QRect;
+class QSize;
 class QString;
 class QWidget;
 class TSettingsFile;
@@ -22,6 +25,10 @@ public:
     static void RestoreFormPlacement(QWidget &form, const QString &className, const TSettingsFile &settings);
 
     // Centres a dialog over the main window, or on the screen when the main
-    // window is maximised, missing, or the form itself.
+    // window is maximised, missing, or the form itself, at the size its
+    // layout gives it, and keeps it within the screen's available area.
     static void CenterForm(QWidget &form, const QWidget *mainWindow);
+    // The top-left corner nearest to topLeft at which a form of this size
+    // lies within the area.
+    static QPoint KeptInside(QPoint topLeft, QSize size, const QRect &area);
 };

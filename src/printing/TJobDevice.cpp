@@ -8,3 +8,8 @@ QPageSize TJobDevice::PageSizeOf(int papersize)
 {
     return QPageSize(papersize == TCardLayout::PapersizeLetter ? QPageSize::Letter : QPageSize::A4);
 }
+
+QString TJobDevice::OutputFileName() const
+{
+    return QString();
+}

@@ -2,9 +2,9 @@
 
 #include <QPageSize>
 #include <QPointF>
+#include <QString>
 
 class QPainter;
-class QString;
 
 // Where a print job's pages go: a printer, a PDF file or a recording for the
 // preview. Pages are portrait. Drawing uses the painter the document hands
@@ -31,6 +31,9 @@ public:
     virtual int MaxCopies() const { return 1; }
     virtual int Copies() const { return FCopies; }
     virtual void SetCopies(int copies) { FCopies = copies; }
+
+    // The file the pages are written to; empty for printers and recordings.
+    virtual QString OutputFileName() const;
 
     // Starts the document on its first page.
     virtual QPainter &BeginDocument(const QString &title) = 0;

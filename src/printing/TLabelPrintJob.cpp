@@ -6,6 +6,8 @@
 #include "platform/TReport.h"
 #include "printing/TReportJob.h"
 
+#include <QDir>
+
 namespace {
 
 // The design's objects see Printing set for the whole loop and cleared
@@ -145,9 +147,12 @@ QString TLabelPrintJob::CanceledText(bool printing)
                     : QStringLiteral("\rBusiness Card Preview Canceled!");
 }
 
-QString TLabelPrintJob::FinalText(bool aborted) const
+QString TLabelPrintJob::FinalText(bool aborted, const QString &outputFile) const
 {
     if (aborted)
         return CanceledText(FParameters.Printing);
-    return CompletionText(FParameters.Printing, IsComplex(FDesign));
+    const QString completed = CompletionText(FParameters.Printing, IsComplex(FDesign));
+    if (!FParameters.Printing || outputFile.isEmpty())
+        return completed;
+    return completed + QStringLiteral("\r\rSaved as ") + QDir::toNativeSeparators(outputFile);
 }

@@ -41,8 +41,9 @@ public:
     static bool IsComplex(const TDesign &design);
     static QString CompletionText(bool printing, bool complex);
     static QString CanceledText(bool printing);
-    // The status text once the job is over.
-    QString FinalText(bool aborted) const;
+    // The status text once the job is over; a print that went into a file
+    // says which.
+    QString FinalText(bool aborted, const QString &outputFile) const;
 
 private:
     void PrintPosition(TReport &report, int row, int column);

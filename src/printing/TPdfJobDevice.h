@@ -23,6 +23,7 @@ public:
     ~TPdfJobDevice() override;
 
     double Resolution() const override { return DotsPerInch; }
+    QString OutputFileName() const override { return FFileName; }
 
     QPainter &BeginDocument(const QString &title) override;
     void NewPage() override;

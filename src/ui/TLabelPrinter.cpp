@@ -1,6 +1,7 @@
 #include "ui/TLabelPrinter.h"
 
 #include "platform/EQuandrelError.h"
+#include "printing/TJobDevice.h"
 #include "printing/TLabelPrintJob.h"
 #include "printing/TReportJob.h"
 
@@ -83,7 +84,7 @@ void TLabelPrinter::RunJob()
     FExtraLabel->clear();
     FCancelButton->setText(QStringLiteral("OK"));
     FCancelButton->setDefault(true);
-    SetStatus(labels.FinalText(FAborted));
+    SetStatus(labels.FinalText(FAborted, FDevice.OutputFileName()));
     if (!failure.isEmpty())
         QMessageBox::critical(this, QApplication::applicationName(), failure);
 }

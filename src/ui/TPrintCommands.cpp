@@ -123,7 +123,7 @@ bool TPrintCommands::BottomMarginAllowsPrinting()
 
 void TPrintCommands::DoPrint(bool printing, bool outline)
 {
-    if (printing && !FPrinter->EnsureOutputFile(&FMainWindow))
+    if (printing && !FPrinter->ChooseJobOutputFile(&FMainWindow))
         return;
     const TZoomGuard zoom(FCardPanel);
     QCoreApplication::processEvents();

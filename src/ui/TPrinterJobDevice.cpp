@@ -87,3 +87,8 @@ void TPrinterJobDevice::AbortDocument()
     if (FPrinter.outputFormat() == QPrinter::PdfFormat && !FPrinter.outputFileName().isEmpty())
         QFile::remove(FPrinter.outputFileName());
 }
+
+QString TPrinterJobDevice::OutputFileName() const
+{
+    return FPrinter.outputFormat() == QPrinter::PdfFormat ? FPrinter.outputFileName() : QString();
+}

@@ -22,6 +22,7 @@ public:
     int MaxCopies() const override;
     int Copies() const override;
     void SetCopies(int copies) override;
+    QString OutputFileName() const override;
 
     QPainter &BeginDocument(const QString &title) override;
     void NewPage() override;

@@ -1,21 +1,36 @@
 #include "ui/TReportPrinter.h"
 
 #include "printing/TJobDevice.h"
+#include "ui/TMessageBoxes.h"
+#include "ui/TPrinterSetup.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QString AskForPdfFile(QWidget *parent)
+// Replacing is confirmed once the extension is known, by ChooseJobOutputFile.
+QString AskForPdfFile(QWidget *parent, const QString &proposed)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"), QString(),
-                                        QStringLiteral("PDF files (*.pdf *.PDF)"));
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"), proposed,
+                                        QStringLiteral("PDF files (*.pdf *.PDF)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool ConfirmReplace(QWidget *parent, const QString &fileName)
+{
+    return TMessageBoxes::AskYesNo(parent,
+                                   QDir::toNativeSeparators(fileName) +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                   QStringLiteral("CONFIRM"));
 }
 
 QPageLayout InInches(const QPageLayout &layout)
@@ -123,30 +138,41 @@ bool TReportPrinter::PrintDialog(QWidget *parent)
         SetCopies(FPrinter->copyCount());
     FPrinter->setCopyCount(1);
     Reset();
+    // The dialog itself asked about replacing the file it names.
+    FJobFileChosen = accepted && IsPdfFile() && !OutputFileName().isEmpty() &&
+                     TakeOutputFile(parent, OutputFileName(), true);
     return accepted;
 }
 
 void TReportPrinter::PrinterSetupDialog(QWidget *parent)
 {
-    QPrintDialog dialog(FPrinter.get(), parent);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-    // The copies are chosen for each job, not here.
-    const int copies = FPrinter->copyCount();
-    dialog.exec();
-    FPrinter->setCopyCount(copies);
-    Reset();
+    TPrinterSetup dialog(parent, PrinterName());
+    if (dialog.exec() == QDialog::Accepted)
+        SelectPrinter(dialog.PrinterName());
 }
 
-bool TReportPrinter::EnsureOutputFile(QWidget *parent)
+bool TReportPrinter::ChooseJobOutputFile(QWidget *parent)
 {
-    if (!IsPdfFile() || !OutputFileName().isEmpty())
+    if (!IsPdfFile())
         return true;
-    const QString fileName = ChooseOutputFile ? ChooseOutputFile(parent) : QString();
-    if (fileName.isEmpty())
+    if (std::exchange(FJobFileChosen, false))
+        return true;
+    const QString chosen = ChooseOutputFile ? ChooseOutputFile(parent, OutputFileName()) : QString();
+    return !chosen.isEmpty() && TakeOutputFile(parent, chosen, false);
+}
+
+bool TReportPrinter::TakeOutputFile(QWidget *parent, const QString &chosen, bool replacingConfirmed)
+{
+    const QString fileName = WithPdfExtension(chosen);
+    const bool confirmed = replacingConfirmed && fileName == chosen;
+    if (!confirmed && QFileInfo::exists(fileName) && !ConfirmReplace(parent, fileName))
         return false;
     SetOutputFileName(fileName);
     return true;
+}
+
+QString TReportPrinter::WithPdfExtension(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? fileName
+                                                                         : fileName + QStringLiteral(".pdf");
 }

@@ -50,17 +50,28 @@ public:
     // Inches between the printable area and the paper's bottom edge.
     double BottomMarginInches() const;
 
-    // The system print dialog; on OK its copies become Copies.
+    // The system print dialog; on OK its copies become Copies, and a PDF file
+    // named there is the next job's file.
     bool PrintDialog(QWidget *parent);
-    // The system dialog that chooses the printer for later jobs.
+    // Chooses the printer for later jobs.
     void PrinterSetupDialog(QWidget *parent);
-    // "PDF file" needs a file to print into; asks for one when none is set.
-    // False when the user gives none.
-    bool EnsureOutputFile(QWidget *parent);
-    // How EnsureOutputFile asks; a save-file dialog unless replaced.
-    std::function<QString(QWidget *parent)> ChooseOutputFile;
+    // "PDF file" writes each job into a file the user names for it: the last
+    // name is proposed, ".pdf" is added when missing and an existing file is
+    // replaced only when the user says so. False when the user gives no file.
+    bool ChooseJobOutputFile(QWidget *parent);
+    // How ChooseJobOutputFile asks; a save-file dialog unless replaced.
+    std::function<QString(QWidget *parent, const QString &proposed)> ChooseOutputFile;
+
+    // The name with ".pdf" added unless it ends so in either case.
+    static QString WithPdfExtension(const QString &fileName);
 
 private:
     std::unique_ptr<QPrinter> FPrinter;
+    // Sets the job's file with ".pdf" added; an existing file needs the
+    // user's yes unless the chooser already asked about that very name.
+    bool TakeOutputFile(QWidget *parent, const QString &chosen, bool replacingConfirmed);
+
     int FCopies = 1;
+    // The print dialog named the file for the job that follows it.
+    bool FJobFileChosen = false;
 };

@@ -23,6 +23,8 @@
 #include "ui/TWarnBottomMargin.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageLayout>
@@ -134,7 +136,10 @@ public:
     {
         AddCornerMark(Design);
         Commands.ReportPrinter().SelectPrinter(TReportPrinter::PdfPrinterName());
-        Commands.ReportPrinter().ChooseOutputFile = [this](QWidget *) { return OutputFile; };
+        Commands.ReportPrinter().ChooseOutputFile = [this](QWidget *, const QString &proposed) {
+            Proposals << proposed;
+            return OutputFile;
+        };
     }
 
     QTemporaryDir Folder;
@@ -146,6 +151,8 @@ public:
     TPrintPositions Positions;
     QString Background;
     QString OutputFile = Folder.filePath(QStringLiteral("cards.pdf"));
+    // What each PDF job's file question proposed.
+    QStringList Proposals;
     TPrintCommands Commands;
 };
 
@@ -394,6 +401,87 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(fixture.OutputFile));
     }
 
+    // Every print to "PDF file" asks for its file: ".pdf" is added when
+    // missing, and an existing file is replaced only on "Yes".
+    void pdfPrintsAskForTheirFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("new file") << "cards.pdf" << false << QMessageBox::NoButton << true;
+        QTest::newRow("extension added") << "cards" << false << QMessageBox::NoButton << true;
+        QTest::newRow("replace, yes") << "cards.pdf" << true << QMessageBox::Yes << true;
+        QTest::newRow("replace, no") << "cards.PDF" << true << QMessageBox::No << false;
+    }
+
+    void pdfPrintsAskForTheirFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, written);
+        PrintFixture fixture;
+        fixture.OutputFile = fixture.Folder.filePath(typed);
+        const QString pdf = TReportPrinter::WithPdfExtension(fixture.OutputFile);
+        const QByteArray before("not a PDF yet");
+        if (exists) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        std::vector<ModalScript::Step> steps{[](QDialog &dialog) { Click(dialog, "OkButton"); }};
+        if (answer != QMessageBox::NoButton)
+            steps.push_back(ModalScript::Press(answer));
+        if (written)
+            steps.push_back(FinishStatusWindow());
+        ModalScript script(steps);
+        script.Run([&] { fixture.Commands.Print(); });
+
+        QCOMPARE(script.Unused + script.Unexpected, 0);
+        if (exists)
+            QCOMPARE(script.Seen[1], QDir::toNativeSeparators(pdf) + " already exists.\nDo you want to replace it?");
+        QFile result(pdf);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll().startsWith("%PDF"), written);
+        QVERIFY(!QFile::exists(fixture.Folder.filePath(QStringLiteral("cards.pdf.pdf"))));
+    }
+
+    void aSecondPdfPrintProposesTheFirstsFile()
+    {
+        PrintFixture fixture;
+        const auto print = [&](std::vector<ModalScript::Step> replace) {
+            std::vector<ModalScript::Step> steps{[](QDialog &dialog) { Click(dialog, "OkButton"); }};
+            steps.insert(steps.end(), replace.begin(), replace.end());
+            steps.push_back(FinishStatusWindow());
+            ModalScript script(steps);
+            script.Run([&] { fixture.Commands.Print(); });
+            return script.Seen.size();
+        };
+        QCOMPARE(print({}), 2);
+        QCOMPARE(print({ModalScript::Press(QMessageBox::Yes)}), 3);
+        QCOMPARE(fixture.Proposals, QStringList({QString(), fixture.OutputFile}));
+    }
+
+    // Printer Setup only chooses the printer: no "Print" button, no file.
+    void printerSetupChoosesThePrinter()
+    {
+        PrintFixture fixture;
+        QStringList buttons;
+        ModalScript script({[&](QDialog &dialog) {
+            for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+                buttons << button->text();
+            Child<QComboBox>(dialog, "PrinterCombo")->setCurrentText(TReportPrinter::PdfPrinterName());
+            Click(dialog, "OkButton");
+        }});
+        script.Run([&] { fixture.Commands.PrinterSetup(); });
+
+        QCOMPARE(script.Seen, QStringList({"Printer Setup"}));
+        QVERIFY(!buttons.contains(QStringLiteral("Print")) && !buttons.contains(QStringLiteral("&Print")));
+        QCOMPARE(fixture.Commands.ReportPrinter().PrinterName(), TReportPrinter::PdfPrinterName());
+        QVERIFY(fixture.Proposals.isEmpty());
+    }
+
     void printCommandPrintsTheChosenCardsAndSheets()
     {
         PrintFixture fixture;
@@ -410,7 +498,8 @@ private Q_SLOTS:
 
         QCOMPARE(script.Seen.size(), 2);
         QCOMPARE(script.Seen[0], QStringLiteral("Print Cards"));
-        QCOMPARE(status, QStringLiteral("Print job completed and sent to printer!"));
+        QCOMPARE(status, QStringLiteral("Print job completed and sent to printer!\r\rSaved as ") +
+                             QDir::toNativeSeparators(fixture.OutputFile));
         QCOMPARE(fixture.Positions.ToText(10), QStringLiteral("0111111111"));
         QCOMPARE(fixture.Panel.Zoom(), 1.5f);
         const TPdfContents pdf = ReadPdf(fixture.OutputFile, 96);
@@ -503,9 +592,12 @@ private Q_SLOTS:
         });
 
         QCOMPARE(script.Seen, questions);
+        const bool delivered = !status.contains(QLatin1String("Canceled"));
+        // A print into a file says where the file went.
+        if (printing && delivered)
+            status += QStringLiteral("\r\rSaved as ") + QDir::toNativeSeparators(fileName);
         QCOMPARE(finalStatus, status);
         QVERIFY(!window.isVisible());
-        const bool delivered = !status.contains(QLatin1String("Canceled"));
         QCOMPARE(window.Aborted(), !delivered);
         QCOMPARE(QFile::exists(fileName), delivered);
         if (interrupt) {

@@ -580,8 +580,8 @@ private Q_SLOTS:
 
         const TLabelPrintJob job(design, preview);
         QCOMPARE(TLabelPrintJob::IsComplex(design), complex);
-        QCOMPARE(job.FinalText(false).contains(QLatin1String("complex shapes or text")), complex);
-        QCOMPARE(job.FinalText(true), QStringLiteral("\rBusiness Card Preview Canceled!"));
+        QCOMPARE(job.FinalText(false, QString()).contains(QLatin1String("complex shapes or text")), complex);
+        QCOMPARE(job.FinalText(true, QString()), QStringLiteral("\rBusiness Card Preview Canceled!"));
     }
 
     void unwritablePdfFails()

@@ -1,12 +1,11 @@
 #include "ui/TGBaseLabelMenu.h"
 
 #include "objects/text/TGBaseLabel.h"
-#include "ui/FontConversion.h"
+#include "ui/TFontChooser.h"
 #include "ui/TGBasePanel.h"
 #include "ui/TGFont3DEffects.h"
 
 #include <QAction>
-#include <QFontDialog>
 #include <QMenu>
 
 TGBaseLabelMenu::TGBaseLabelMenu(TGBasePanel &panel, TGBaseLabel &label) : TGObjectMenu(panel, label), FLabel(label)
@@ -65,8 +64,8 @@ void TGBaseLabelMenu::UpdateMenuChecks()
 
 void TGBaseLabelMenu::ChooseFont()
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, FontConversion::ToQFont(FLabel.Font()), &Panel());
-    if (ok)
-        FontConversion::AssignFromQFont(FLabel.Font(), chosen);
+    TFont font;
+    font.Assign(FLabel.Font());
+    if (TFontChooser::Choose(&Panel(), font, true))
+        FLabel.Font().Assign(font);
 }

@@ -5,8 +5,8 @@
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
 #include "platform/TClock.h"
-#include "ui/FontConversion.h"
 #include "ui/TCursorImages.h"
+#include "ui/TFontChooser.h"
 #include "ui/TGHandle.h"
 #include "ui/TGObjectMenu.h"
 
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -869,12 +868,9 @@ void TGBasePanel::SelectAll()
 
 void TGBasePanel::ChooseFont()
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, FontConversion::ToQFont(FDefaultFont), this);
-    if (ok) {
-        TFont font;
-        font.Assign(FDefaultFont);
-        FontConversion::AssignFromQFont(font, chosen);
+    TFont font;
+    font.Assign(FDefaultFont);
+    if (TFontChooser::Choose(this, font, false)) {
         const std::vector<TGGraphicControl *> selection = FFrame->Selection();
         for (TGGraphicControl *object : selection)
             object->ApplyFont(font);

@@ -6,9 +6,9 @@
 #include "platform/Screen.h"
 #include "platform/TProgramFolder.h"
 #include "platform/WinMath.h"
-#include "ui/FontConversion.h"
 #include "ui/TAboutBox.h"
 #include "ui/TEditCardLayout.h"
+#include "ui/TFontChooser.h"
 #include "ui/TFormPlacement.h"
 #include "ui/TGHandle.h"
 #include "ui/THelp.h"
@@ -29,8 +29,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -881,24 +879,11 @@ bool TMainScreen::SavePreferences()
 
 void TMainScreen::mnuDefaultFontClick()
 {
-    const TFont &current = FBusinessCardPanel->DefaultFont();
-    QFont start = FontConversion::ToQFont(current);
-    // The dialog lists installed families only: a face that stands in for
-    // another ("Arial" for Liberation Sans) starts at the family it shows as.
-    start.setFamily(QFontInfo(start).family());
-    QFontDialog dialog(start, this);
-    dialog.setObjectName(QStringLiteral("FontDialog"));
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    TFormPlacement::CenterForm(dialog, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        TFont font;
-        font.Assign(current);
-        FontConversion::AssignFromQFont(font, dialog.selectedFont());
-        // Only size or style changed: the face keeps the name designs know it by.
-        if (dialog.selectedFont().family() == start.family())
-            font.SetName(current.Name());
+    TFont font;
+    font.Assign(FBusinessCardPanel->DefaultFont());
+    // The settings keep no colour for the default font, so none is offered.
+    if (TFontChooser::Choose(this, font, false))
         FBusinessCardPanel->SetDefaultFont(font);
-    }
     SetDefaultFontCaption();
     SavePreferences();
     TMessageBoxes::ShowInformation(this, QStringLiteral("Note: the default font is used for NEW objects only.\n"

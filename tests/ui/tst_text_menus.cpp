@@ -3,11 +3,13 @@
 
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGPLabel.h"
+#include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TGBusinessCardPanel32.h"
 #include "ui/TGetBCLabelText.h"
 
 #include <QComboBox>
+#include <QFontDialog>
 #include <QPushButton>
 #include <QLineEdit>
 
@@ -145,6 +147,50 @@ private Q_SLOTS:
         QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Rotation/90 Degrees")));
         QCOMPARE(label->Angle(), 90);
         QCOMPARE(label->Alignment(), TAlignment::taLeftJustify);
+    }
+
+    // The dialog shows Arial as the family that stands in for it; a change
+    // of size alone keeps the name the design knows, a new family replaces
+    // it, and the text colour is offered with the effects.
+    void fontCommandKeepsTheStoredNameUnlessTheFamilyChanges_data()
+    {
+        QTest::addColumn<QString>("family"); // empty: keep the family shown
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("only the size") << QString() << "Arial";
+        QTest::newRow("another family") << "Liberation Serif" << "Liberation Serif";
+    }
+
+    void fontCommandKeepsTheStoredNameUnlessTheFamilyChanges()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, stored);
+        SurfaceFixture f;
+        auto *label = f.Add<TGPLabel>(Bounds);
+        label->Font().SetName(QStringLiteral("Arial"));
+        QString shownFamily;
+        const bool shown = WithPopupMenu([&] { f.Press(Inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
+            WithModalDialog([&] { FindAction(menu, "Font")->trigger(); }, [&](QDialog &dialog) {
+                auto &fonts = static_cast<QFontDialog &>(dialog);
+                QFont font = fonts.currentFont();
+                shownFamily = font.family();
+                if (!family.isEmpty())
+                    font.setFamily(family);
+                font.setPointSize(14);
+                fonts.setCurrentFont(font);
+                auto *color = dialog.findChild<TColorDrop *>(QStringLiteral("FontColorDrop"));
+                QVERIFY(color && color->isVisible());
+                // As a user picks it: the entry above, then one step down.
+                color->setCurrentIndex(color->findText(QStringLiteral("Red")) - 1);
+                QTest::keyClick(color, Qt::Key_Down);
+                dialog.accept();
+            });
+        });
+        f.Release(Inside, {}, Qt::RightButton);
+        QVERIFY(shown);
+        QCOMPARE(shownFamily, QStringLiteral("Liberation Sans"));
+        QCOMPARE(label->Font().Name(), stored);
+        QCOMPARE(label->Font().Size(), 14);
+        QCOMPARE(label->Font().Color(), TColors::clRed);
     }
 };
 

@@ -27,8 +27,8 @@ class TReport;
 // pointer; a TGHandle child widget holds the selection, its focus and keys.
 //
 // The surface works on a design it is given and does not own: the design
-// must outlive the surface (the main window's document keeps it, and tests make the
-// design first). The surface installs its handlers on the design's
+// must outlive the surface (the main window's document keeps it, and tests
+// make the design first). The surface installs its handlers on the design's
 // notifications and removes them again when it is destroyed.
 //
 // The clipboard is the scratch file "Clipbrd.tmp" in the program folder, in

@@ -743,9 +743,10 @@ void TMainScreen::ExportCardPicture(const TPictureExport &kind)
         QCoreApplication::processEvents();
     });
 
-    const QString proposed = CurrentFileName().isEmpty()
+    const QString &current = CurrentFileName();
+    const QString proposed = current.isEmpty()
                                  ? TProgramFolder::Path() + kind.UntitledName
-                                 : QFileInfo(CurrentFileName()).completeBaseName() + QStringLiteral(".") + kind.Extension;
+                                 : QFileInfo(current).completeBaseName() + QStringLiteral(".") + kind.Extension;
     QFileDialog dialog(this, kind.Title, TProgramFolder::Path(), kind.Filter);
     dialog.setObjectName(QString::fromLatin1(kind.DialogName));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

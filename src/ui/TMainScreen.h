@@ -50,7 +50,6 @@ public:
     void HandOver(const QString &fileName);
 
     TGBusinessCardPanel32 &BusinessCardPanel() const { return *FBusinessCardPanel; }
-    const TDocument &Document() const { return FDocument; }
     bool ChangesMade() const { return FDocument.ChangesMade(); }
     // True from creation until the first activation is done, and while a
     // design is opened, cleared or zoomed: changes then are not the user's.

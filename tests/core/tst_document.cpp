@@ -169,7 +169,7 @@ private Q_SLOTS:
         f.Document.SetChangesMade(true);
         WriteBytes(f.Path(QStringLiteral("plain.txt")), "not a folder");
         if (blockCompanion)
-            QVERIFY(QDir(f.Folder.path()).mkdir(QFileInfo(TDesignFileNames::CompanionFileName(f.Path(target))).fileName()));
+            QVERIFY(QDir().mkdir(TDesignFileNames::CompanionFileName(f.Path(target))));
 
         QVERIFY_THROWS_EXCEPTION(EQuandrelError, f.Document.Save(f.Path(target)));
         QVERIFY(f.Document.ChangesMade());

@@ -68,7 +68,8 @@ private Q_SLOTS:
         } catch (const EPictureWriteError &e) {
             QCOMPARE(e.FileName(), missingFolder);
             QVERIFY(!e.Reason().isEmpty());
-            QCOMPARE(e.message(), QStringLiteral("Unable to save ") + missingFolder + QStringLiteral(": ") + e.Reason());
+            QCOMPARE(e.message(),
+                     QStringLiteral("Unable to save ") + missingFolder + QStringLiteral(": ") + e.Reason());
         }
 
         // A picture that cannot be encoded does not replace the file.

@@ -10,15 +10,16 @@
 #include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
 #include "platform/Screen.h"
+#include "platform/pictures/EPictureWriteError.h"
+#include "platform/pictures/TPictureWriter.h"
+#include "printing/TCardLayout.h"
 #include "printing/TLabelPrintJob.h"
 #include "printing/TPdfJobDevice.h"
 #include "printing/TReportJob.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -121,7 +122,7 @@ struct TRenderArguments
 {
     QString Design;
     QString Output;
-    const char *Format = nullptr;
+    TPictureWriter::TFormat Format = TPictureWriter::TFormat::pfPng;
     float Zoom = 1.0f;
     QString Background;
     bool Border = false;
@@ -137,16 +138,12 @@ float ParseZoom(const QString &text)
 }
 
 // The picture format follows the output's extension, in either case.
-const char *PictureFormat(const QString &fileName)
+TPictureWriter::TFormat PictureFormat(const QString &fileName)
 {
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == QLatin1String("png"))
-        return "PNG";
-    if (extension == QLatin1String("bmp"))
-        return "BMP";
-    if (extension == QLatin1String("jpg"))
-        return "JPEG";
-    throw EBatchUsageError();
+    const std::optional<TPictureWriter::TFormat> format = TPictureWriter::FormatOfExtension(fileName);
+    if (!format)
+        throw EBatchUsageError();
+    return *format;
 }
 
 TRenderArguments ParseRenderArguments(const QStringList &args)
@@ -180,7 +177,8 @@ TRenderArguments ParseRenderArguments(const QStringList &args)
 QImage PaintCard(TDesign &design, float zoom, bool border)
 {
     // The card the default layout gives, 3.5 x 2 inches on the screen.
-    design.SetSize(qRound(3.5 * Screen::PixelsPerInch), qRound(2.0 * Screen::PixelsPerInch));
+    const QSize size = TCardLayout().ScreenSize();
+    design.SetSize(size.width(), size.height());
     design.SetZoom(zoom);
     QImage card(design.Width(), design.Height(), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(Screen::PixelsPerInch / 0.0254);
@@ -193,18 +191,13 @@ QImage PaintCard(TDesign &design, float zoom, bool border)
     return card;
 }
 
-void WritePicture(const QImage &picture, const QString &fileName, const char *format)
+void WritePicture(const QImage &picture, const QString &fileName, TPictureWriter::TFormat format)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBatchFileError(fileName, QStringLiteral("cannot write the picture: ") + file.errorString());
-    QImageWriter writer(&file, format);
-    if (qstrcmp(format, "JPEG") == 0)
-        writer.setQuality(80);
-    if (!writer.write(picture))
-        throw EBatchFileError(fileName, QStringLiteral("cannot write the picture: ") + writer.errorString());
-    if (!file.commit())
-        throw EBatchFileError(fileName, QStringLiteral("cannot write the picture: ") + file.errorString());
+    try {
+        TPictureWriter::Write(picture, fileName, format);
+    } catch (const EPictureWriteError &e) {
+        throw EBatchFileError(e.FileName(), QStringLiteral("cannot write the picture: ") + e.Reason());
+    }
 }
 
 int Render(const QStringList &args, QTextStream &)

@@ -1,5 +1,6 @@
 #include "printing/TCardLayout.h"
 
+#include "platform/Screen.h"
 #include "platform/WinMath.h"
 
 #include <algorithm>
@@ -91,6 +92,12 @@ QString TCardLayout::ValidationMessage() const
     if (Down >= 2 && VPitch < Height)
         return QStringLiteral("Vertical Pitch must be at least = Card Height");
     return QString();
+}
+
+QSize TCardLayout::ScreenSize() const
+{
+    return QSize(WinMath::RoundHalfEven(double(Screen::PixelsPerInch) * Width),
+                 WinMath::RoundHalfEven(double(Screen::PixelsPerInch) * Height));
 }
 
 QSizeF TCardLayout::PaperSizeInches() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,11 @@ struct TCardLayout
     // empty when the layout is acceptable. Nothing checks that the cards fit
     // on the paper.
     QString ValidationMessage() const;
+
+    // The card on the screen at 100 %, at the design's 96 pixels per inch
+    // rounded half to even. The editor zooms its card from this size, and
+    // the batch tool draws the default card at it.
+    QSize ScreenSize() const;
 
     // Code 1 is a Letter sheet; every other code is taken as A4.
     QSizeF PaperSizeInches() const;

@@ -617,46 +617,9 @@ void TGBasePanel::AfterStreamIn() {}
 
 // ---------------------------------------------------------------- files
 
-void TGBasePanel::RestoreZoom(float zoom)
+TZoomGuard TGBasePanel::AtFullSize()
 {
-    if (zoom != 1.0f)
-        SetZoom(zoom);
-}
-
-void TGBasePanel::SaveToFile(const QString &fileName)
-{
-    const float zoom = Zoom();
-    SetZoom(1.0f);
-    try {
-        for (int i = 0; i < FDesign.Count(); ++i)
-            FDesign.At(i)->BeforeWrite();
-        FFiler.SaveToFile(FDesign, fileName);
-        AfterStreamIn();
-    } catch (...) {
-        RestoreZoom(zoom);
-        throw;
-    }
-    RestoreZoom(zoom);
-}
-
-void TGBasePanel::LoadFromFile(const QString &fileName)
-{
-    if (!QFileInfo::exists(fileName))
-        return;
-    const float zoom = Zoom();
-    SetZoom(1.0f);
-    try {
-        FFiler.LoadFromFile(FDesign, fileName);
-    } catch (...) {
-        // What was read before the faulty record stays, at the view's zoom.
-        HookAllObjects();
-        RestoreZoom(zoom);
-        throw;
-    }
-    HookAllObjects();
-    AfterStreamIn();
-    RestoreZoom(zoom);
-    update();
+    return TZoomGuard(Zoom(), [this](float zoom) { SetZoom(zoom); });
 }
 
 void TGBasePanel::ClearAll()
@@ -664,18 +627,6 @@ void TGBasePanel::ClearAll()
     FFrame->ClearSelection();
     for (int i = FDesign.Count() - 1; i >= 0; --i)
         DestroyObject(FDesign.At(i));
-    update();
-}
-
-void TGBasePanel::LoadColorPicture(const QString &fileName)
-{
-    FDesign.ColorPicture().LoadFromFile(fileName);
-    update();
-}
-
-void TGBasePanel::ClearColorPicture()
-{
-    FDesign.ColorPicture().Clear();
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Enumerations.h"
 #include "core/TFont.h"
 #include "core/TGLabelObjectFiler.h"
+#include "core/TZoomGuard.h"
 #include "platform/TCursor.h"
 #include "platform/TRect.h"
 
@@ -26,8 +27,8 @@ class TReport;
 // pointer; a TGHandle child widget holds the selection, its focus and keys.
 //
 // The surface works on a design it is given and does not own: the design
-// must outlive the surface (the main window keeps both, and tests make the
-// design first). The surface installs its handlers on the design's
+// must outlive the surface (the main window's document keeps it, and tests
+// make the design first). The surface installs its handlers on the design's
 // notifications and removes them again when it is destroyed.
 //
 // The clipboard is the scratch file "Clipbrd.tmp" in the program folder, in
@@ -82,16 +83,10 @@ public:
     QString ClipboardFileName() const { return FClipboardFileName; }
     QString ScratchFileName() const { return FScratchFileName; }
 
-    // Designs are written and read at 100 %; the view keeps its zoom.
-    void SaveToFile(const QString &fileName);
-    // Nothing happens when the file does not exist; read errors propagate.
-    void LoadFromFile(const QString &fileName);
+    // The card at 100 % until the guard goes, then at the zoom it had; the
+    // surface takes the design's size both ways.
+    TZoomGuard AtFullSize();
     void ClearAll();
-    // The background art: loads the file into the design's ColorPicture,
-    // raising EQuandrelError (and keeping the art shown so far) when it
-    // cannot be read; or removes it.
-    void LoadColorPicture(const QString &fileName);
-    void ClearColorPicture();
     void PurgeStrayObjects();
     void ClampObjects();
     void PrintObjects(TReport &report, double originX, double originY);
@@ -166,7 +161,7 @@ public:
 protected:
     // Creates the object for the active drawing tool; nothing here.
     virtual void CreateObjectInRect(const TRect &r);
-    // After a design was written or read, or an object cloned.
+    // After an object was cloned.
     virtual void AfterStreamIn();
     // A press on a design object (pos in the object's coordinates).
     virtual void ObjectMouseDown(TGGraphicControl *sender, Qt::MouseButton button,
@@ -196,7 +191,6 @@ private:
     void DeleteSelection();
     void PasteFromClipboard();
     void DestroyObject(TGGraphicControl *object);
-    void RestoreZoom(float zoom);
     void ApplyFrameGrid();
 
     TDesign &FDesign;

@@ -1,9 +1,9 @@
 #include "ui/TMainScreen.h"
 
-#include "core/TCompanionFile.h"
 #include "core/TDesignFileNames.h"
+#include "core/TZoomGuard.h"
 #include "platform/EQuandrelError.h"
-#include "platform/Screen.h"
+#include "platform/pictures/EPictureWriteError.h"
 #include "platform/TProgramFolder.h"
 #include "platform/WinMath.h"
 #include "ui/TAboutBox.h"
@@ -26,15 +26,14 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,7 +129,10 @@ void TMainScreen::CreateControls()
     FCardHolder->setObjectName(QStringLiteral("CardHolder"));
     FCardHolder->setBackgroundRole(QPalette::Button);
     FCardHolder->setAutoFillBackground(true);
-    FBusinessCardPanel = new TGBusinessCardPanel32(FDesign, TProgramFolder::Path(), FCardHolder);
+    FBusinessCardPanel = new TGBusinessCardPanel32(FDocument.Design(), TProgramFolder::Path(), FCardHolder);
+    // The design goes to 100 % for reading and writing through the surface,
+    // so that the card on screen keeps the design's size.
+    FDocument.ZoomView = [this](float zoom) { FBusinessCardPanel->SetZoom(zoom); };
     FBusinessCardPanel->setObjectName(QStringLiteral("BusinessCardPanel"));
     FBusinessCardPanel->move(CardLeft, CardTop);
     FBusinessCardPanel->SetPointing(true);
@@ -484,19 +486,19 @@ void TMainScreen::OpenGivenFile(const QString &fileName)
 
 void TMainScreen::SetChangesMade(bool value)
 {
-    FChangesMade = value;
+    FDocument.SetChangesMade(value);
     Cancelbutton->setVisible(value);
     Savebutton->setVisible(value);
-    Savebutton->setText(FCurrentFileName.isEmpty() ? QStringLiteral("Save As") : QStringLiteral("Save"));
-    FSaveAction->setEnabled(!FCurrentFileName.isEmpty());
+    Savebutton->setText(CurrentFileName().isEmpty() ? QStringLiteral("Save As") : QStringLiteral("Save"));
+    FSaveAction->setEnabled(!CurrentFileName().isEmpty());
 }
 
 void TMainScreen::Setbuttons()
 {
-    FSaveAction->setEnabled(!FCurrentFileName.isEmpty());
-    setWindowTitle(FCurrentFileName.isEmpty()
+    FSaveAction->setEnabled(!CurrentFileName().isEmpty());
+    setWindowTitle(CurrentFileName().isEmpty()
                        ? QStringLiteral("Quandrel")
-                       : QStringLiteral("Quandrel - ") + QFileInfo(FCurrentFileName).fileName());
+                       : QStringLiteral("Quandrel - ") + QFileInfo(CurrentFileName()).fileName());
     PrintButton->setEnabled(FPrintingAvailable);
     Previewbutton->setEnabled(FPrintingAvailable);
     for (QAction *action : FPrintingActions)
@@ -511,7 +513,7 @@ void TMainScreen::PanelLabelChanged()
 
 bool TMainScreen::CheckSaveNeeded()
 {
-    if (!FChangesMade)
+    if (!ChangesMade())
         return true;
     switch (TMessageBoxes::AskSaveChanges(this)) {
     case TMessageBoxes::TSaveAnswer::saNo:
@@ -521,19 +523,20 @@ bool TMainScreen::CheckSaveNeeded()
     case TMessageBoxes::TSaveAnswer::saYes:
         break;
     }
-    if (FCurrentFileName.isEmpty())
+    if (CurrentFileName().isEmpty())
         return mnuSaveAsClick();
-    if (!SaveShowingFailure(FCurrentFileName))
+    if (!SaveShowingFailure(CurrentFileName()))
         return false;
     SetChangesMade(false);
     return true;
 }
 
+// The surface lets go of its selection before the objects go.
 void TMainScreen::ClearDesign()
 {
     FBusinessCardPanel->ClearAll();
-    FBackgroundArtFileName.clear();
-    FBusinessCardPanel->ClearColorPicture();
+    FDocument.Clear();
+    FBusinessCardPanel->update();
 }
 
 void TMainScreen::OpenBCFile(const QString &fileName)
@@ -543,10 +546,8 @@ void TMainScreen::OpenBCFile(const QString &fileName)
     bool opened = false;
     try {
         FBusinessCardPanel->hide();
-        FBusinessCardPanel->LoadFromFile(fileName);
+        FDocument.Open(fileName);
         FBusinessCardPanel->show();
-        FCurrentFileName = fileName;
-        FBackgroundArtFileName = TCompanionFile::ReadArtFileName(fileName);
         opened = true;
         LoadCompanionArt();
     } catch (const std::exception &) {
@@ -564,32 +565,21 @@ void TMainScreen::OpenBCFile(const QString &fileName)
     FBusinessCardPanel->update();
 }
 
-// Art that has gone missing since the design was saved is simply not shown.
-// Art that is there but cannot be read costs the picture, not the design: the
-// objects stay open and the user hears why the card is bare. The companion's
-// name is kept either way, so saving does not forget which art was meant.
+// Art that is there but cannot be read costs the picture, not the design:
+// the objects stay open and the user hears why the card is bare.
 void TMainScreen::LoadCompanionArt()
 {
-    if (FBackgroundArtFileName.isEmpty() || !QFileInfo(FBackgroundArtFileName).isFile())
-        return;
     try {
-        FBusinessCardPanel->LoadColorPicture(FBackgroundArtFileName);
+        FDocument.LoadBackgroundArt();
     } catch (const EQuandrelError &error) {
-        FBusinessCardPanel->ClearColorPicture();
         TMessageBoxes::ShowError(this, error.message());
     }
-}
-
-void TMainScreen::SaveBCFile(const QString &fileName)
-{
-    FBusinessCardPanel->SaveToFile(fileName);
-    TCompanionFile::Write(fileName, FBackgroundArtFileName);
 }
 
 bool TMainScreen::SaveShowingFailure(const QString &fileName)
 {
     try {
-        SaveBCFile(fileName);
+        FDocument.Save(fileName);
         return true;
     } catch (const EQuandrelError &error) {
         TMessageBoxes::ShowError(this, error.message());
@@ -642,9 +632,9 @@ void TMainScreen::New1Click()
     if (!CheckSaveNeeded())
         return;
     FLoading = true;
-    ClearDesign();
+    FBusinessCardPanel->ClearAll();
+    FDocument.New();
     FBusinessCardPanel->update();
-    FCurrentFileName.clear();
     SetChangesMade(false);
     FLoading = false;
     Setbuttons();
@@ -688,13 +678,8 @@ void TMainScreen::Delete1Click()
     if (!TMessageBoxes::AskYesNo(this, QStringLiteral("Delete ") + fileName + QStringLiteral("?"),
                                  QStringLiteral("CONFIRM")))
         return;
-    QFile design(fileName);
-    if (!design.remove()) {
-        TMessageBoxes::ShowError(this, QStringLiteral("Unable to delete %1: %2").arg(fileName, design.errorString()));
-        return;
-    }
     try {
-        TCompanionFile::Remove(fileName);
+        TDocument::Delete(fileName);
     } catch (const EQuandrelError &error) {
         TMessageBoxes::ShowError(this, error.message());
     }
@@ -703,24 +688,23 @@ void TMainScreen::Delete1Click()
 void TMainScreen::mnuSaveClick()
 {
     FBusinessCardPanel->PurgeStrayObjects();
-    if (FCurrentFileName.isEmpty()) {
+    if (CurrentFileName().isEmpty()) {
         QApplication::beep();
         return;
     }
-    if (SaveShowingFailure(FCurrentFileName))
+    if (SaveShowingFailure(CurrentFileName()))
         SetChangesMade(false);
 }
 
 bool TMainScreen::mnuSaveAsClick()
 {
     FBusinessCardPanel->PurgeStrayObjects();
-    const QString proposed = FCurrentFileName.isEmpty() ? TDesignFileNames::ProposedName(TProgramFolder::SavedFolder())
-                                                        : QFileInfo(FCurrentFileName).fileName();
+    const QString proposed = CurrentFileName().isEmpty() ? TDesignFileNames::ProposedName(TProgramFolder::SavedFolder())
+                                                         : QFileInfo(CurrentFileName()).fileName();
     const QString fileName = ChooseSaveFileName(proposed);
     bool saved = false;
     // The design takes the new name only once it is really there.
     if (!fileName.isEmpty() && SaveShowingFailure(fileName)) {
-        FCurrentFileName = fileName;
         SetChangesMade(false);
         AddRecentFile(fileName);
         saved = true;
@@ -733,14 +717,14 @@ void TMainScreen::mnuSaveAsBitmapClick()
 {
     ExportCardPicture(TPictureExport{"SaveAsBitmapDialog", QStringLiteral("Save Card As Bitmap"),
                                      QStringLiteral("Bitmap File (*.BMP *.bmp)"), QStringLiteral("BMP"),
-                                     QStringLiteral("BusinessCard.Bmp"), false});
+                                     QStringLiteral("BusinessCard.Bmp"), TPictureWriter::TFormat::pfBmp});
 }
 
 void TMainScreen::mnuSaveAsJPGClick()
 {
     ExportCardPicture(TPictureExport{"SaveasJPGDialog", QStringLiteral("Save Card As JPG"),
                                      QStringLiteral("JPG File (*.JPG *.jpg)"), QStringLiteral("JPG"),
-                                     QStringLiteral("BusinessCard.JPG"), true});
+                                     QStringLiteral("BusinessCard.JPG"), TPictureWriter::TFormat::pfJpeg});
 }
 
 // The picture is always taken at 100 %, whatever the view shows; the view
@@ -748,23 +732,19 @@ void TMainScreen::mnuSaveAsJPGClick()
 // unsaved-changes flag stays as it was.
 void TMainScreen::ExportCardPicture(const TPictureExport &kind)
 {
-    const float zoom = FBusinessCardPanel->Zoom();
-    const bool loading = FLoading;
+    const auto refreshButtons = qScopeGuard([this] { Setbuttons(); });
     // Zooming moves objects; that is not a change of the user's.
-    FLoading = true;
-    ApplyZoom(1.0f);
-    QCoreApplication::processEvents();
-    const auto restoreZoom = qScopeGuard([this, zoom, loading] {
+    const QScopedValueRollback<bool> loading(FLoading, true);
+    const TZoomGuard fullSize(FBusinessCardPanel->Zoom(), [this](float zoom) {
         ApplyZoom(zoom);
         FBusinessCardPanel->update();
         QCoreApplication::processEvents();
-        FLoading = loading;
-        Setbuttons();
     });
 
-    const QString proposed = FCurrentFileName.isEmpty()
+    const QString &current = CurrentFileName();
+    const QString proposed = current.isEmpty()
                                  ? TProgramFolder::Path() + kind.UntitledName
-                                 : QFileInfo(FCurrentFileName).completeBaseName() + QStringLiteral(".") + kind.Extension;
+                                 : QFileInfo(current).completeBaseName() + QStringLiteral(".") + kind.Extension;
     QFileDialog dialog(this, kind.Title, TProgramFolder::Path(), kind.Filter);
     dialog.setObjectName(QString::fromLatin1(kind.DialogName));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -777,7 +757,7 @@ void TMainScreen::ExportCardPicture(const TPictureExport &kind)
         return;
     const QString fileName = dialog.selectedFiles().first();
     try {
-        SaveCardToBitmap(fileName, kind.AsJPG);
+        SaveCardToBitmap(fileName, kind.Format);
     } catch (const EQuandrelError &error) {
         TMessageBoxes::ShowError(this, error.message());
         return;
@@ -785,7 +765,7 @@ void TMainScreen::ExportCardPicture(const TPictureExport &kind)
     TMessageBoxes::ShowInformation(this, QStringLiteral("Saved as ") + fileName);
 }
 
-void TMainScreen::SaveCardToBitmap(const QString &fileName, bool asJPG)
+void TMainScreen::SaveCardToBitmap(const QString &fileName, TPictureWriter::TFormat format)
 {
     const bool border = TMessageBoxes::AskYesNo(
         this, QStringLiteral("Would you like to draw a border around the card?"), QStringLiteral("Save"));
@@ -804,26 +784,12 @@ void TMainScreen::SaveCardToBitmap(const QString &fileName, bool asJPG)
         // so this blackens the outermost row and column on every side.
         painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
     }
-
-    const QString failure = QStringLiteral("Unable to save ") + fileName + QStringLiteral(": ");
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EQuandrelError(failure + file.errorString());
-    constexpr int JpegQuality = 80;
-    const bool encoded = asJPG ? picture.save(&file, "JPG", JpegQuality) : picture.save(&file, "BMP");
-    if (!encoded) {
-        file.cancelWriting();
-        throw EQuandrelError(failure + (file.error() != QFileDevice::NoError
-                                            ? file.errorString()
-                                            : QStringLiteral("the picture could not be encoded")));
-    }
-    if (!file.commit())
-        throw EQuandrelError(failure + file.errorString());
+    TPictureWriter::Write(picture, fileName, format);
 }
 
 void TMainScreen::SavebuttonClick()
 {
-    if (FCurrentFileName.isEmpty())
+    if (CurrentFileName().isEmpty())
         mnuSaveAsClick();
     else
         mnuSaveClick();
@@ -836,8 +802,8 @@ void TMainScreen::CancelbuttonClick()
     FLoading = true;
     ClearDesign();
     FLoading = false;
-    if (!FCurrentFileName.isEmpty())
-        OpenBCFile(FCurrentFileName);
+    if (!CurrentFileName().isEmpty())
+        OpenBCFile(CurrentFileName());
     SetChangesMade(false);
     FBusinessCardPanel->update();
 }
@@ -848,7 +814,7 @@ TPrintCommands &TMainScreen::PrintCommands()
 {
     if (!FPrintCommands) {
         FPrintCommands = std::make_unique<TPrintCommands>(*this, *FBusinessCardPanel, FPreferences, FPrintPositions,
-                                                          FBackgroundArtFileName, FSettings);
+                                                          FDocument.BackgroundArtFileName(), FSettings);
         FPrintCommands->OnSavePreferences = [this] { SavePreferences(); };
     }
     return *FPrintCommands;
@@ -940,11 +906,12 @@ void TMainScreen::mnuSetorChangeBackgroundArtClick()
 // not there); empty when neither exists.
 QString TMainScreen::CurrentBackgroundArtFile() const
 {
-    if (FBackgroundArtFileName.isEmpty())
+    const QString &named = BackgroundArtFileName();
+    if (named.isEmpty())
         return QString();
-    if (QFileInfo(FBackgroundArtFileName).isFile())
-        return FBackgroundArtFileName;
-    const QString inArtFolder = TProgramFolder::BackgroundArtFolder() + QFileInfo(FBackgroundArtFileName).fileName();
+    if (QFileInfo(named).isFile())
+        return named;
+    const QString inArtFolder = TProgramFolder::BackgroundArtFolder() + QFileInfo(named).fileName();
     return QFileInfo(inArtFolder).isFile() ? inArtFolder : QString();
 }
 
@@ -953,15 +920,11 @@ QString TMainScreen::CurrentBackgroundArtFile() const
 void TMainScreen::TakeBackgroundArt(const QString &fileName)
 {
     try {
-        if (fileName.isEmpty())
-            FBusinessCardPanel->ClearColorPicture();
-        else
-            FBusinessCardPanel->LoadColorPicture(fileName);
+        FDocument.SetBackgroundArt(fileName);
     } catch (const EQuandrelError &error) {
         TMessageBoxes::ShowError(this, error.message());
         return;
     }
-    FBackgroundArtFileName = fileName;
     FBusinessCardPanel->update();
     SetChangesMade(true);
 }
@@ -988,14 +951,11 @@ void TMainScreen::ChangeCardLayout1Click()
 // then scales card and objects together.
 void TMainScreen::SetCardSizeFromInches()
 {
-    const float zoom = FBusinessCardPanel->Zoom();
-    if (zoom != 1.0f)
-        FBusinessCardPanel->SetZoom(1.0f);
-    FCardSizeAt100 = QSize(WinMath::RoundHalfEven(double(Screen::PixelsPerInch) * FPreferences.Layout.Width),
-                           WinMath::RoundHalfEven(double(Screen::PixelsPerInch) * FPreferences.Layout.Height));
-    FBusinessCardPanel->SetCardSize(FCardSizeAt100.width(), FCardSizeAt100.height());
-    if (zoom != 1.0f)
-        ApplyZoom(zoom);
+    {
+        const TZoomGuard fullSize = FBusinessCardPanel->AtFullSize();
+        FCardSizeAt100 = FPreferences.Layout.ScreenSize();
+        FBusinessCardPanel->SetCardSize(FCardSizeAt100.width(), FCardSizeAt100.height());
+    }
     FBusinessCardPanel->update();
 }
 

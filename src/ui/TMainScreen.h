@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/TDesign.h"
+#include "core/TDocument.h"
+#include "platform/pictures/TPictureWriter.h"
 #include "settings/TPreferences.h"
 #include "settings/TSettingsFile.h"
 #include "printing/TPrintPositions.h"
@@ -30,8 +31,9 @@ class TZoomSpinner;
 
 // The application's only permanent window: the card in a scroll box, the
 // drawing tools above it, zoom and the file buttons below it, and the menus.
-// It keeps the document (the open design file, whether it has unsaved
-// changes, its background art) and the settings the dialogs edit.
+// It holds the document (the open design file, whether it has unsaved
+// changes, its background art) and asks the user what the document cannot
+// decide alone; it keeps the settings the dialogs edit.
 class TMainScreen : public QMainWindow
 {
 public:
@@ -48,12 +50,12 @@ public:
     void HandOver(const QString &fileName);
 
     TGBusinessCardPanel32 &BusinessCardPanel() const { return *FBusinessCardPanel; }
-    bool ChangesMade() const { return FChangesMade; }
+    bool ChangesMade() const { return FDocument.ChangesMade(); }
     // True from creation until the first activation is done, and while a
     // design is opened, cleared or zoomed: changes then are not the user's.
     bool Loading() const { return FLoading; }
-    const QString &CurrentFileName() const { return FCurrentFileName; }
-    const QString &BackgroundArtFileName() const { return FBackgroundArtFileName; }
+    const QString &CurrentFileName() const { return FDocument.FileName(); }
+    const QString &BackgroundArtFileName() const { return FDocument.BackgroundArtFileName(); }
     bool PrintingAvailable() const { return FPrintingAvailable; }
     const TPrintPositions &PrintPositions() const { return FPrintPositions; }
 
@@ -89,8 +91,6 @@ private:
     void OpenBCFile(const QString &fileName);
     // Shows the art the open design's companion names, when it can be read.
     void LoadCompanionArt();
-    // Raises EQuandrelError when the design or its companion cannot be written.
-    void SaveBCFile(const QString &fileName);
     // Saves, or shows why it could not; true when saved.
     bool SaveShowingFailure(const QString &fileName);
     void ClearDesign();
@@ -115,14 +115,14 @@ private:
         QString Filter;
         QString Extension;
         QString UntitledName;
-        bool AsJPG;
+        TPictureWriter::TFormat Format;
     };
     void mnuSaveAsBitmapClick();
     void mnuSaveAsJPGClick();
     void ExportCardPicture(const TPictureExport &kind);
     // Asks about the border and writes the picture as it stands; raises
     // EQuandrelError when the file cannot be written.
-    void SaveCardToBitmap(const QString &fileName, bool asJPG);
+    void SaveCardToBitmap(const QString &fileName, TPictureWriter::TFormat format);
     QString ChooseDesignFile(const QString &title, const char *dialogName);
     QString ChooseSaveFileName(const QString &proposed);
 
@@ -160,15 +160,12 @@ private:
     void About1Click();
     void AssistButtonClick();
 
-    TDesign FDesign;
+    TDocument FDocument;
     TSettingsFile FSettings;
     TPreferences FPreferences;
     TPrintPositions FPrintPositions;
-    QString FCurrentFileName;
-    QString FBackgroundArtFileName;
     QString FStartupFile;
     QString FPendingHandOver;
-    bool FChangesMade = false;
     bool FLoading = true;
     bool FPrintingAvailable = false;
     bool FActivated = false;

@@ -22,21 +22,6 @@
 
 namespace {
 
-// Objects print from their positions at zoom 1.0; the view gets its zoom
-// back however the job ends.
-class TZoomGuard
-{
-public:
-    explicit TZoomGuard(TGBasePanel &panel) : FPanel(panel), FZoom(panel.Zoom()) { FPanel.SetZoom(1.0f); }
-    ~TZoomGuard() { FPanel.SetZoom(FZoom); }
-    TZoomGuard(const TZoomGuard &) = delete;
-    TZoomGuard &operator=(const TZoomGuard &) = delete;
-
-private:
-    TGBasePanel &FPanel;
-    float FZoom;
-};
-
 void ShowError(QWidget *parent, const QString &message)
 {
     QMessageBox::critical(parent, QApplication::applicationName(), message);
@@ -125,7 +110,9 @@ void TPrintCommands::DoPrint(bool printing, bool outline)
 {
     if (printing && !FPrinter->ChooseJobOutputFile(&FMainWindow))
         return;
-    const TZoomGuard zoom(FCardPanel);
+    // Objects print from their positions at 100 %; the view gets its zoom
+    // back however the job ends.
+    const TZoomGuard fullSize = FCardPanel.AtFullSize();
     QCoreApplication::processEvents();
     const TLabelJobParameters parameters = JobParameters(printing, outline);
     if (printing) {

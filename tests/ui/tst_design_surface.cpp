@@ -2,15 +2,16 @@
 // guard, the surface menu and its commands, zoom, files and painting.
 #include "SurfaceFixture.h"
 
+#include "core/TDocument.h"
 #include "core/TFont.h"
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
-#include "platform/EQuandrelError.h"
 #include "objects/graphics/TGLineShape.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(TGridSize)
 
@@ -83,25 +84,16 @@ private Q_SLOTS:
         QImage blue(6, 4, QImage::Format_RGB32);
         blue.fill(Qt::blue);
         QVERIFY(blue.save(art, "BMP"));
-        const QString broken = f.Folder.filePath("broken.bmp");
-        {
-            QFile file(broken);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("BM no picture here");
-        }
         // The card's middle, away from the outline and any object.
         const QPoint middle(f.Design.Width() / 2, f.Design.Height() / 2);
         QCOMPARE(f.Grab().pixel(middle), qRgb(255, 255, 255));
 
-        f.Panel->LoadColorPicture(art);
-        QVERIFY(f.Design.ColorPicture().IsBitmap());
+        f.Design.ColorPicture().LoadFromFile(art);
+        f.Panel->update();
         QCOMPARE(f.Grab().pixel(middle), qRgb(0, 0, 255));
 
-        QVERIFY_THROWS_EXCEPTION(EQuandrelError, f.Panel->LoadColorPicture(broken));
-        QCOMPARE(f.Grab().pixel(middle), qRgb(0, 0, 255));
-
-        f.Panel->ClearColorPicture();
-        QVERIFY(f.Design.ColorPicture().Data().isEmpty());
+        f.Design.ColorPicture().Clear();
+        f.Panel->update();
         QCOMPARE(f.Grab().pixel(middle), qRgb(255, 255, 255));
     }
 
@@ -476,17 +468,23 @@ private Q_SLOTS:
         QCOMPARE(f.Frame().Bounds(), QRect(98, 28, 56, 26));
     }
 
+    // The editor's wiring: the document goes to 100 % through the surface.
     void savingAtZoomWritesFullSizeAndKeepsTheView()
     {
-        SurfaceFixture f;
-        TGGraphicControl *a = f.Add(QRect(10, 20, 50, 15));
-        f.Panel->SetZoom(1.2f);
+        QTemporaryDir folder;
+        TDocument document;
+        TGBasePanel panel(document.Design(), folder.path());
+        document.ZoomView = [&panel](float zoom) { panel.SetZoom(zoom); };
+        auto shape = std::make_unique<TBCShapes>();
+        shape->SetBounds(10, 20, 50, 15);
+        TGGraphicControl *a = document.Design().Add(std::move(shape));
+        panel.SetZoom(1.2f);
         QCOMPARE(a->BoundsRect(), QRect(12, 24, 60, 18));
-        const QString fileName = f.Folder.filePath(QStringLiteral("card.qdl"));
-        f.Panel->SaveToFile(fileName);
-        QCOMPARE(f.Panel->Zoom(), 1.2f);
+        const QString fileName = folder.filePath(QStringLiteral("card.qdl"));
+        document.Save(fileName);
+        QCOMPARE(panel.Zoom(), 1.2f);
         QCOMPARE(a->BoundsRect(), QRect(12, 24, 60, 18));
-        QCOMPARE(f.Panel->size(), QSize(403, 230));
+        QCOMPARE(panel.size(), QSize(403, 230));
 
         TDesign written;
         TGLabelObjectFiler(StandardClasses()).LoadFromFile(written, fileName);
@@ -494,14 +492,17 @@ private Q_SLOTS:
         QCOMPARE(written.At(0)->BoundsRect(), QRect(10, 20, 50, 15));
 
         // Opening at 120 % shows the design at 120 %.
-        SurfaceFixture g;
-        g.Panel->SetZoom(1.2f);
-        g.Panel->LoadFromFile(fileName);
-        QCOMPARE(g.Design.Count(), 1);
-        QCOMPARE(g.Design.At(0)->BoundsRect(), QRect(12, 24, 60, 18));
-        QCOMPARE(g.Design.At(0)->ZoomFactor(), 1.2f);
-        g.Panel->LoadFromFile(g.Folder.filePath(QStringLiteral("missing.qdl")));
-        QCOMPARE(g.Design.Count(), 1);
+        TDocument other;
+        TGBasePanel otherPanel(other.Design(), folder.path());
+        other.ZoomView = [&otherPanel](float zoom) { otherPanel.SetZoom(zoom); };
+        otherPanel.SetZoom(1.2f);
+        other.Open(fileName);
+        QCOMPARE(other.Design().Count(), 1);
+        QCOMPARE(other.Design().At(0)->BoundsRect(), QRect(12, 24, 60, 18));
+        QCOMPARE(other.Design().At(0)->ZoomFactor(), 1.2f);
+        QCOMPARE(otherPanel.size(), QSize(403, 230));
+        other.Open(folder.filePath(QStringLiteral("missing.qdl")));
+        QCOMPARE(other.Design().Count(), 1);
     }
 
     void purgeRemovesObjectsOffTheCardOrWithoutSize()

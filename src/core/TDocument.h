@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/TDesign.h"
+#include "core/TGLabelObjectFiler.h"
+#include "core/TZoomGuard.h"
+
+#include <QString>
+
+// The open design file: the design itself, the file it was read from or
+// last saved to (empty for a design never saved), the background art its
+// companion file names, and whether it has changes the user has not saved.
+// It reads and writes the design file and its companion; asking the user
+// anything is left to the editor. Designs are read and written at 100 %,
+// whatever zoom the design is shown at.
+class TDocument
+{
+public:
+    TDocument();
+    TDocument(const TDocument &) = delete;
+    TDocument &operator=(const TDocument &) = delete;
+
+    TDesign &Design() { return FDesign; }
+    const TDesign &Design() const { return FDesign; }
+    const QString &FileName() const { return FFileName; }
+    const QString &BackgroundArtFileName() const { return FBackgroundArtFileName; }
+    bool ChangesMade() const { return FChangesMade; }
+    void SetChangesMade(bool value) { FChangesMade = value; }
+
+    // How the design goes to 100 % and back while it is read or written: by
+    // default the design alone; an editor zooms through its view, so that
+    // the card on screen follows.
+    TZoomGuard::TApplyZoom ZoomView;
+
+    // Takes every object and the background art off the design; the file
+    // name stays.
+    void Clear();
+    // An empty design under no name, with nothing to save.
+    void New();
+
+    // Reads the design file onto the design, which the caller has cleared,
+    // and the art name from its companion; the file becomes the document's.
+    // A file that is not there reads no objects but still becomes the
+    // document's. A file that cannot be read raises its error: the objects
+    // read before the fault stay in the design for the caller to clear, and
+    // the file name and art stay as they were.
+    void Open(const QString &fileName);
+    // Loads the art the companion named, when that file is there. Art that
+    // cannot be read raises EQuandrelError and leaves the card bare. The
+    // name is kept either way, so that a save does not forget which art was
+    // meant.
+    void LoadBackgroundArt();
+    // Shows the given art on the card; an empty name takes the art off.
+    // Art that cannot be read raises EQuandrelError, and the document keeps
+    // the art it had.
+    void SetBackgroundArt(const QString &fileName);
+
+    // Writes the design and its companion under fileName, each file replaced
+    // atomically; the name becomes the document's and the changes count as
+    // saved. Raises EQuandrelError when either file cannot be written: the
+    // document keeps its name and its unsaved changes.
+    void Save(const QString &fileName);
+
+    // Deletes a design file, then its companion. Raises EQuandrelError when
+    // either cannot be deleted; a design that stays keeps its companion.
+    static void Delete(const QString &fileName);
+
+private:
+    TZoomGuard FullSize();
+
+    TDesign FDesign;
+    TGLabelObjectFiler FFiler;
+    QString FFileName;
+    QString FBackgroundArtFileName;
+    bool FChangesMade = false;
+};

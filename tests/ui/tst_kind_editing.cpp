@@ -6,11 +6,12 @@
 #include "ui/TKindEditing.h"
 
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 namespace {
 
-// Every tool but psPointing, which creates nothing.
+// Every tool but psPointing, which creates nothing; psCircleText is the last.
 std::vector<TLPanelState> DrawingTools()
 {
     std::vector<TLPanelState> tools;

@@ -11,11 +11,6 @@ const TPropertyTable &TBrush::Properties()
     return table;
 }
 
-const TPropertyTable &TBrush::properties() const
-{
-    return Properties();
-}
-
 void TBrush::Assign(const TBrush &source)
 {
     if (FColor == source.FColor && FStyle == source.FStyle)

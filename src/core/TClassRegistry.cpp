@@ -2,28 +2,34 @@
 
 #include "core/TGGraphicControl.h"
 
-void TClassRegistry::Register(const char *className, TFactory factory)
+void TClassRegistry::Register(TClassInfo info)
 {
-    for (TEntry &entry : FEntries)
-        if (entry.Name == className) {
-            entry.Factory = factory;
+    for (TClassInfo &known : FClasses)
+        if (known.Name == info.Name) {
+            known = std::move(info);
             return;
         }
-    FEntries.push_back({className, factory});
+    FClasses.push_back(std::move(info));
+}
+
+const TClassRegistry::TClassInfo *TClassRegistry::Find(QByteArrayView className) const
+{
+    for (const TClassInfo &info : FClasses)
+        if (QByteArrayView(info.Name).compare(className, Qt::CaseInsensitive) == 0)
+            return &info;
+    return nullptr;
 }
 
 std::unique_ptr<TGGraphicControl> TClassRegistry::Create(QByteArrayView className) const
 {
-    for (const TEntry &entry : FEntries)
-        if (QByteArrayView(entry.Name).compare(className, Qt::CaseInsensitive) == 0)
-            return entry.Factory();
-    return nullptr;
+    const TClassInfo *info = Find(className);
+    return info ? info->Factory() : nullptr;
 }
 
 std::vector<QByteArray> TClassRegistry::ClassNames() const
 {
     std::vector<QByteArray> names;
-    for (const TEntry &entry : FEntries)
-        names.push_back(entry.Name);
+    for (const TClassInfo &info : FClasses)
+        names.push_back(info.Name);
     return names;
 }

@@ -4,6 +4,7 @@
 #include "platform/WinMath.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +177,12 @@ void TDesign::ClampObjects()
         if (object->Left() > FWidth - 20)
             object->SetLeft(FWidth - 20);
     }
+}
+
+bool TDesign::HasObjectsComplexToPrint() const
+{
+    return std::any_of(FObjects.begin(), FObjects.end(),
+                       [](const auto &object) { return object->IsComplexToPrint(); });
 }
 
 QString TDesign::UniqueComponentName() const

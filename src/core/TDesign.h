@@ -87,6 +87,9 @@ public:
     // Pulls objects that lie past the card's right or bottom edge back onto it.
     void ClampObjects();
 
+    // Whether any object takes long to print, which a finished job warns of.
+    bool HasObjectsComplexToPrint() const;
+
     // Raised for every change of the design the user should save.
     std::function<void()> OnLabelChanged;
     std::function<void()> OnRefitRequested;

@@ -28,11 +28,6 @@ const TPropertyTable &TFont::Properties()
     return table;
 }
 
-const TPropertyTable &TFont::properties() const
-{
-    return Properties();
-}
-
 qint32 TFont::Size() const
 {
     return -WinMath::MulDiv(FHeight, 72, Screen::PixelsPerInch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enumerations.h"
+#include "core/PublishedClass.h"
 #include "core/TNestedPersistent.h"
 #include "platform/TColor.h"
 
@@ -16,8 +17,7 @@ class TFont : public TNestedPersistent
 public:
     TFont();
 
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
 
     TColor Color() const { return FColor; }
     void SetColor(TColor value) { Update(FColor, value); }

@@ -27,11 +27,6 @@ const TPropertyTable &TGGraphicControl::Properties()
     return table;
 }
 
-const TPropertyTable &TGGraphicControl::properties() const
-{
-    return Properties();
-}
-
 void TGGraphicControl::SetName(const QString &value)
 {
     if (FName == value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublishedClass.h"
 #include "core/TPersistent.h"
 #include "platform/TCursor.h"
 
@@ -20,11 +21,15 @@ public:
     TGGraphicControl();
     ~TGGraphicControl() override;
 
-    // The registered class name a design file stores for this kind.
+    // The registered class name a design file stores for this kind. Kinds
+    // declare it, with their property table, through QUANDREL_KIND.
     virtual const char *ClassName() const = 0;
 
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
+
+    // Kinds whose drawing takes long to print (multi-purpose shapes,
+    // special-effects text) answer true, so that a finished job can warn of them.
+    virtual bool IsComplexToPrint() const { return false; }
 
     // The component name; the design file keeps it in the record, not as a property.
     QString Name() const { return FName; }

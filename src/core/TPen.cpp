@@ -13,11 +13,6 @@ const TPropertyTable &TPen::Properties()
     return table;
 }
 
-const TPropertyTable &TPen::properties() const
-{
-    return Properties();
-}
-
 void TPen::Assign(const TPen &source)
 {
     if (FColor == source.FColor && FMode == source.FMode && FStyle == source.FStyle && FWidth == source.FWidth)

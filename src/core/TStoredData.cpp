@@ -9,8 +9,3 @@ const TPropertyTable &TStoredData::Properties()
     });
     return table;
 }
-
-const TPropertyTable &TStoredData::properties() const
-{
-    return Properties();
-}

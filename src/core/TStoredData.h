@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublishedClass.h"
 #include "core/TNestedPersistent.h"
 
 #include <QByteArray>
@@ -10,8 +11,7 @@
 class TStoredData : public TNestedPersistent
 {
 public:
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
 
     QByteArray Data() const { return FData; }
     void SetData(const QByteArray &value) { Update(FData, value); }

@@ -9,8 +9,3 @@ const TPropertyTable &TStringList::Properties()
     });
     return table;
 }
-
-const TPropertyTable &TStringList::properties() const
-{
-    return Properties();
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublishedClass.h"
 #include "core/TNestedPersistent.h"
 
 #include <QStringList>
@@ -8,8 +9,7 @@
 class TStringList : public TNestedPersistent
 {
 public:
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
 
     QStringList Strings() const { return FStrings; }
     void SetStrings(const QStringList &value) { Update(FStrings, value); }

@@ -1,8 +1,6 @@
 #include "printing/TLabelPrintJob.h"
 
 #include "core/TDesign.h"
-#include "objects/graphics/TDidedErero.h"
-#include "objects/graphics/TGVodirOriz.h"
 #include "platform/TReport.h"
 #include "printing/TReportJob.h"
 
@@ -119,12 +117,7 @@ void TLabelPrintJob::Idle()
 
 bool TLabelPrintJob::IsComplex(const TDesign &design)
 {
-    for (int i = 0; i < design.Count(); ++i) {
-        const TGGraphicControl *object = design.At(i);
-        if (dynamic_cast<const TDidedErero *>(object) || dynamic_cast<const TGVodirOriz *>(object))
-            return true;
-    }
-    return false;
+    return design.HasObjectsComplexToPrint();
 }
 
 QString TLabelPrintJob::CompletionText(bool printing, bool complex)

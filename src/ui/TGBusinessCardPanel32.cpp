@@ -1,20 +1,15 @@
 #include "ui/TGBusinessCardPanel32.h"
 
 #include "core/TCardPainter.h"
+#include "core/TClassRegistry.h"
 #include "core/TDesign.h"
-#include "objects/graphics/TBCShapes.h"
-#include "objects/graphics/TDidedErero.h"
-#include "objects/graphics/TGImage.h"
-#include "objects/graphics/TGLineShape.h"
-#include "objects/graphics/TGVodirOriz.h"
+#include "core/TGGraphicControl.h"
+#include "objects/StandardClasses.h"
 #include "objects/text/TGBusinessCardLabel.h"
-#include "objects/text/TGMultiLineLabel.h"
-#include "objects/text/TGPCircleText.h"
-#include "objects/text/TGPRichBaseLabel.h"
-#include "objects/text/TGSymbolLabel.h"
 #include "ui/TGImageMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TKindEditing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,20 +21,6 @@ namespace {
 constexpr int MinimumDragWidth = 25;
 constexpr int ClickWidth = 50;
 constexpr int MinimumHeight = 15;
-
-std::unique_ptr<TGGraphicControl> MakeShape(TShapeType shape)
-{
-    auto object = std::make_unique<TBCShapes>();
-    object->SetShape(shape);
-    return object;
-}
-
-// The kinds whose first step is a dialog of their own leave the tool first,
-// so the dialog opens over a card in selection mode.
-bool ResetsToolBeforeFirstStep(TLPanelState state)
-{
-    return state >= TLPanelState::psImage;
-}
 
 } // namespace
 
@@ -58,45 +39,20 @@ void TGBusinessCardPanel32::SetPanelState(TLPanelState value)
     SetScreenCursor(value == TLPanelState::psPointing ? TCursors::crDefault : TCursors::crDrag);
 }
 
-std::unique_ptr<TGGraphicControl> TGBusinessCardPanel32::CreateToolObject() const
+std::unique_ptr<TGGraphicControl> TGBusinessCardPanel32::CreateToolObject(const TKindEditing &kind) const
 {
-    switch (FPanelState) {
-    case TLPanelState::psLabel:
-        return std::make_unique<TGBusinessCardLabel>();
-    case TLPanelState::psSymbolLabel:
-        return std::make_unique<TGSymbolLabel>();
-    case TLPanelState::psMultiLineLabel:
-        return std::make_unique<TGMultiLineLabel>();
-    case TLPanelState::psRectangle:
-        return MakeShape(TShapeType::stRectangle);
-    case TLPanelState::psEllipse:
-        return MakeShape(TShapeType::stEllipse);
-    case TLPanelState::psRoundRectangle:
-        return MakeShape(TShapeType::stRoundRect);
-    case TLPanelState::psLine: {
-        auto line = std::make_unique<TGLineShape>();
-        line->SetLineStyle(TLineStyle::stVertical);
-        return line;
-    }
-    case TLPanelState::psImage:
-        return std::make_unique<TGImage>();
-    case TLPanelState::psDidedErero:
-        return std::make_unique<TDidedErero>();
-    case TLPanelState::psRichLabel:
-        return std::make_unique<TGPRichBaseLabel>();
-    case TLPanelState::psVodirOriz:
-        return std::make_unique<TGVodirOriz>();
-    case TLPanelState::psCircleText:
-        return std::make_unique<TGPCircleText>();
-    case TLPanelState::psPointing:
-        break;
-    }
-    return nullptr;
+    std::unique_ptr<TGGraphicControl> object = StandardClasses().Create(kind.ClassName);
+    if (object && kind.Prepare)
+        kind.Prepare(*object, *this);
+    return object;
 }
 
 void TGBusinessCardPanel32::CreateObjectInRect(const TRect &r)
 {
-    std::unique_ptr<TGGraphicControl> object = CreateToolObject();
+    const TKindEditing *kind = TKindEditing::ForTool(FPanelState);
+    if (!kind)
+        return;
+    std::unique_ptr<TGGraphicControl> object = CreateToolObject(*kind);
     if (!object)
         return;
     TRect bounds = r;
@@ -105,39 +61,13 @@ void TGBusinessCardPanel32::CreateObjectInRect(const TRect &r)
     if (bounds.Bottom - bounds.Top < MinimumHeight)
         bounds.Bottom = bounds.Top + MinimumHeight;
     object->Loaded();
-    if (auto *label = dynamic_cast<TGBusinessCardLabel *>(object.get())) {
-        label->SetCaption(QStringLiteral("Text"));
-        label->Font().Assign(DefaultFont());
-    } else if (auto *lines = dynamic_cast<TGMultiLineLabel *>(object.get())) {
-        lines->Font().Assign(DefaultFont());
-    }
-    const TLPanelState tool = FPanelState;
     TGGraphicControl *placed = PlaceNewObject(std::move(object), bounds);
     if (!placed)
         return;
-    if (ResetsToolBeforeFirstStep(tool))
+    if (kind->ResetsToolFirst)
         SetPanelState(TLPanelState::psPointing);
-    RunFirstStep(*placed);
-}
-
-void TGBusinessCardPanel32::RunFirstStep(TGGraphicControl &object)
-{
-    if (auto *label = dynamic_cast<TGBusinessCardLabel *>(&object))
-        EditNewLabelText(*label);
-    else if (auto *symbol = dynamic_cast<TGSymbolLabel *>(&object))
-        ChooseNewSymbol(*symbol);
-    else if (auto *lines = dynamic_cast<TGMultiLineLabel *>(&object))
-        EditNewMultiLineText(*lines);
-    else if (auto *image = dynamic_cast<TGImage *>(&object))
-        LoadNewClipArt(*image);
-    else if (auto *shape = dynamic_cast<TDidedErero *>(&object))
-        EditNewDidedErero(*shape);
-    else if (auto *rich = dynamic_cast<TGPRichBaseLabel *>(&object))
-        EditNewRichText(*rich);
-    else if (auto *effects = dynamic_cast<TGVodirOriz *>(&object))
-        EditNewVodirOriz(*effects);
-    else if (auto *circle = dynamic_cast<TGPCircleText *>(&object))
-        EditNewCircleText(*circle);
+    if (kind->FirstStep)
+        kind->FirstStep(*this, *placed);
 }
 
 // The same text entry as the object's "Text" command, so a new object and
@@ -184,10 +114,5 @@ QImage TGBusinessCardPanel32::RenderToBitmap() const
 
 bool TGBusinessCardPanel32::HasEffectObjects() const
 {
-    for (int i = 0; i < Design().Count(); ++i) {
-        const TGGraphicControl *object = Design().At(i);
-        if (dynamic_cast<const TDidedErero *>(object) || dynamic_cast<const TGVodirOriz *>(object))
-            return true;
-    }
-    return false;
+    return Design().HasObjectsComplexToPrint();
 }

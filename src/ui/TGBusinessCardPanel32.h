@@ -13,6 +13,7 @@ class TGPCircleText;
 class TGPRichBaseLabel;
 class TGSymbolLabel;
 class TGVodirOriz;
+struct TKindEditing;
 
 // The card's drawing tools, in the order of their ordinals.
 enum class TLPanelState {
@@ -46,7 +47,8 @@ public:
     // The card as it prints, at the current size and zoom: the objects over
     // white, without grid, outline or selection.
     QImage RenderToBitmap() const;
-    // Multi-purpose shapes and special-effects text print differently.
+    // Whether any object takes long to print (multi-purpose shapes,
+    // special-effects text).
     bool HasEffectObjects() const;
 
     TPersonalInfo PersonalInfo;
@@ -56,10 +58,11 @@ protected:
     // 50 x 15 for a click, places it and runs its first step.
     void CreateObjectInRect(const TRect &r) override;
 
-    // The first step of each new object, run right after it was placed. The
-    // text object's runs its text entry and fits the box to the text; clip
-    // art opens the clip-art chooser; the others belong to the kinds' editors
-    // and do nothing until those exist.
+    // The first step of each new object, run right after it was placed; the
+    // kind's row in TKindEditing names it. The text object's runs its text
+    // entry and fits the box to the text; clip art opens the clip-art
+    // chooser; the others belong to the kinds' editors and do nothing until
+    // those exist.
     virtual void EditNewLabelText(TGBusinessCardLabel &label);
     virtual void ChooseNewSymbol(TGSymbolLabel &symbol);
     virtual void EditNewMultiLineText(TGMultiLineLabel &text);
@@ -70,8 +73,11 @@ protected:
     virtual void EditNewCircleText(TGPCircleText &text);
 
 private:
-    std::unique_ptr<TGGraphicControl> CreateToolObject() const;
-    void RunFirstStep(TGGraphicControl &object);
+    // The kinds' table names the first steps in its rows.
+    friend struct TKindEditing;
+
+    // A new object of the kind, prepared for the active tool.
+    std::unique_ptr<TGGraphicControl> CreateToolObject(const TKindEditing &kind) const;
 
     TLPanelState FPanelState = TLPanelState::psPointing;
 };

@@ -3,65 +3,21 @@
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
 #include "core/TPen.h"
-#include "objects/graphics/TBCShapes.h"
-#include "objects/graphics/TGImage.h"
-#include "objects/graphics/TGLabelShapes.h"
-#include "objects/graphics/TGLineShape.h"
 #include "platform/TColor.h"
-#include "objects/text/TGBusinessCardLabel.h"
-#include "objects/text/TGPLabel.h"
 #include "ui/TGBasePanel.h"
-#include "ui/TGBusinessCardLabelMenu.h"
 #include "ui/TGHandle.h"
-#include "ui/TGImageMenu.h"
-#include "ui/TGPLabelMenu.h"
-#include "ui/TGLabelShapesMenu.h"
-#include "ui/TGLineShapeMenu.h"
+#include "ui/TKindEditing.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QMenu>
-#include <cstring>
-
-namespace {
-
-using TMenuFactory = std::unique_ptr<TGObjectMenu> (*)(TGBasePanel &, TGGraphicControl &);
-
-template <class TMenu, class TKind>
-std::unique_ptr<TGObjectMenu> MakeMenu(TGBasePanel &panel, TGGraphicControl &object)
-{
-    if (auto *kind = dynamic_cast<TKind *>(&object))
-        return std::make_unique<TMenu>(panel, *kind);
-    return std::make_unique<TGObjectMenu>(panel, object);
-}
-
-struct TKindMenu
-{
-    const char *ClassName;
-    TMenuFactory Factory;
-};
-
-// The kinds with entries of their own.
-const TKindMenu KindMenus[] = {
-    {TGLabelShapes::StaticClassName, &MakeMenu<TGLabelShapesMenu, TGLabelShapes>},
-    {TBCShapes::StaticClassName, &MakeMenu<TGLabelShapesMenu, TGLabelShapes>},
-    {TGLineShape::StaticClassName, &MakeMenu<TGLineShapeMenu, TGLineShape>},
-    {TGImage::StaticClassName, &MakeMenu<TGImageMenu, TGImage>},
-    {TGPLabel::StaticClassName, &MakeMenu<TGPLabelMenu, TGPLabel>},
-    {TGBusinessCardLabel::StaticClassName, &MakeMenu<TGBusinessCardLabelMenu, TGBusinessCardLabel>},
-};
-
-} // namespace
 
 std::unique_ptr<TGObjectMenu> TGObjectMenu::Create(TGBasePanel &panel, TGGraphicControl &object)
 {
-    std::unique_ptr<TGObjectMenu> menu;
-    for (const TKindMenu &kind : KindMenus)
-        if (std::strcmp(kind.ClassName, object.ClassName()) == 0)
-            menu = kind.Factory(panel, object);
-    if (!menu)
-        menu = std::make_unique<TGObjectMenu>(panel, object);
+    const TKindEditing *kind = TKindEditing::ForClass(object.ClassName());
+    std::unique_ptr<TGObjectMenu> menu = kind && kind->BuildMenu ? kind->BuildMenu(panel, object)
+                                                                 : std::make_unique<TGObjectMenu>(panel, object);
     menu->Build();
     return menu;
 }

@@ -16,8 +16,8 @@ class TPen;
 
 // The pop-up menu of one design object: the entries every object shares,
 // then those of its kind. A kind with entries of its own derives from this
-// class and is listed once in Create; every other kind gets the shared
-// entries alone. The menu is built when it is about to be shown and its
+// class and names it in its row of the kinds' table (TKindEditing); every
+// other kind gets the shared entries alone. The menu is built when it is about to be shown and its
 // checks are refreshed as it opens.
 class TGObjectMenu
 {

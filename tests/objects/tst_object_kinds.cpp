@@ -2,6 +2,7 @@
 #include "core/PropertyTable.h"
 #include "objects/StandardClasses.h"
 #include "core/TClassRegistry.h"
+#include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
 #include "objects/graphics/TDidedErero.h"
 #include "objects/graphics/TGImage.h"
@@ -123,6 +124,46 @@ private Q_SLOTS:
             for (int i = 0; i < common.size(); ++i)
                 QCOMPARE(entries[size_t(i)].Name, common[i]);
         }
+    }
+
+    void everyRegisteredClassCreatesItsKindWithItsTable()
+    {
+        const TClassRegistry &classes = StandardClasses();
+        for (const TClassRegistry::TClassInfo &info : classes.Classes()) {
+            const std::unique_ptr<TGGraphicControl> object = info.Factory();
+            QVERIFY(object);
+            QCOMPARE(QByteArray(object->ClassName()), info.Name);
+            QCOMPARE(&object->properties(), &info.Properties());
+            QCOMPARE(classes.Find(info.Name.toLower()), &info);
+        }
+        QVERIFY(!classes.Find("TGGraphicControl"));
+        QVERIFY(!classes.Create("TGBaseLabel"));
+    }
+
+    void registeringANameAgainReplacesTheClass()
+    {
+        TClassRegistry classes;
+        classes.Register<TGImage>();
+        classes.Register<TGVodirOriz>();
+        classes.Register({"TGImage", [] { return std::unique_ptr<TGGraphicControl>(new TDidedErero); },
+                          &TDidedErero::Properties});
+        QCOMPARE(classes.ClassNames(), std::vector<QByteArray>({"TGImage", "TGVodirOriz"}));
+        QCOMPARE(QByteArray(classes.Create("tgimage")->ClassName()), QByteArray("TDidedErero"));
+        QCOMPARE(&classes.Find("TGImage")->Properties(), &TDidedErero::Properties());
+    }
+
+    void onlyMultiPurposeShapesAndEffectTextAreComplexToPrint()
+    {
+        TDesign design;
+        for (const QByteArray &name : StandardClasses().ClassNames()) {
+            const bool complex = name == "TDidedErero" || name == "TGVodirOriz";
+            QVERIFY2(StandardClasses().Create(name)->IsComplexToPrint() == complex, name.constData());
+            if (!complex)
+                design.Add(StandardClasses().Create(name));
+        }
+        QVERIFY(!design.HasObjectsComplexToPrint());
+        design.Add(std::make_unique<TGVodirOriz>());
+        QVERIFY(design.HasObjectsComplexToPrint());
     }
 
     void shapeTransparencyDrivesTheBrush()

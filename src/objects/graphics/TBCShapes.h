@@ -6,9 +6,7 @@
 class TBCShapes : public TGLabelShapes
 {
 public:
-    static constexpr const char *StaticClassName = "TBCShapes";
+    QUANDREL_CLASS_NAME(TBCShapes)
 
     TBCShapes();
-
-    const char *ClassName() const override { return StaticClassName; }
 };

@@ -35,11 +35,6 @@ const TPropertyTable &TDidedErero::Properties()
     return table;
 }
 
-const TPropertyTable &TDidedErero::properties() const
-{
-    return Properties();
-}
-
 void TDidedErero::SetVectors(qint32 value)
 {
     if (value >= 3 && value <= 60)

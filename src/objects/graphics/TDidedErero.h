@@ -12,13 +12,11 @@
 class TDidedErero : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TDidedErero";
+    QUANDREL_KIND(TDidedErero)
 
     TDidedErero();
 
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    bool IsComplexToPrint() const override { return true; }
 
     TColor BackColor() const { return FBackColor; }
     void SetBackColor(TColor value) { Update(FBackColor, value); }

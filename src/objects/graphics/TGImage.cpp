@@ -31,11 +31,6 @@ const TPropertyTable &TGImage::Properties()
     return table;
 }
 
-const TPropertyTable &TGImage::properties() const
-{
-    return Properties();
-}
-
 // Stretch and AutoSize are always opposite: setting either sets both.
 void TGImage::SetAutoSize(bool value)
 {

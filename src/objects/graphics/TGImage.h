@@ -10,13 +10,9 @@
 class TGImage : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGImage";
+    QUANDREL_KIND(TGImage)
 
     TGImage();
-
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
 
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);

@@ -48,11 +48,6 @@ const TPropertyTable &TGLabelShapes::Properties()
     return table;
 }
 
-const TPropertyTable &TGLabelShapes::properties() const
-{
-    return Properties();
-}
-
 void TGLabelShapes::SetTransparent(bool value)
 {
     if (Update(FTransparent, value))

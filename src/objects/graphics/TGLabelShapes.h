@@ -11,13 +11,9 @@
 class TGLabelShapes : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGLabelShapes";
+    QUANDREL_KIND(TGLabelShapes)
 
     TGLabelShapes();
-
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
 
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);

@@ -23,11 +23,6 @@ const TPropertyTable &TGLineShape::Properties()
     return table;
 }
 
-const TPropertyTable &TGLineShape::properties() const
-{
-    return Properties();
-}
-
 int TGLineShape::ZoomedPenWidth(int penWidth, float zoom)
 {
     return zoom == 1.0f ? penWidth : WinMath::RoundHalfEven(penWidth * double(zoom));

@@ -10,13 +10,9 @@
 class TGLineShape : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGLineShape";
+    QUANDREL_KIND(TGLineShape)
 
     TGLineShape();
-
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
 
     TLineStyle LineStyle() const { return FLineStyle; }
     void SetLineStyle(TLineStyle value) { Update(FLineStyle, value); }

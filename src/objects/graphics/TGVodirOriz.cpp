@@ -37,11 +37,6 @@ const TPropertyTable &TGVodirOriz::Properties()
     return table;
 }
 
-const TPropertyTable &TGVodirOriz::properties() const
-{
-    return Properties();
-}
-
 void TGVodirOriz::SetSurfaceType(Gsstext::TSurfaceType value)
 {
     if (!Update(FSurfaceType, value))

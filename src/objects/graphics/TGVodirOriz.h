@@ -13,13 +13,11 @@
 class TGVodirOriz : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGVodirOriz";
+    QUANDREL_KIND(TGVodirOriz)
 
     TGVodirOriz();
 
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    bool IsComplexToPrint() const override { return true; }
 
     qint32 ShadowDepth() const { return FShadowDepth; }
     void SetShadowDepth(qint32 value) { Update(FShadowDepth, value); }

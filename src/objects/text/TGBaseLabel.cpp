@@ -42,11 +42,6 @@ const TPropertyTable &TGBaseLabel::Properties()
     return table;
 }
 
-const TPropertyTable &TGBaseLabel::properties() const
-{
-    return Properties();
-}
-
 void TGBaseLabel::SetAlignment(TAlignment value)
 {
     UpdateLayout(FAlignment, value);

@@ -17,8 +17,7 @@ class TGBaseLabel : public TGGraphicControl
 public:
     TGBaseLabel();
 
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);

@@ -7,9 +7,7 @@
 class TGBusinessCardLabel : public TGPLabel
 {
 public:
-    static constexpr const char *StaticClassName = "TGBusinessCardLabel";
+    QUANDREL_CLASS_NAME(TGBusinessCardLabel)
 
     TGBusinessCardLabel();
-
-    const char *ClassName() const override { return StaticClassName; }
 };

@@ -21,8 +21,3 @@ const TPropertyTable &TGMultiLineBaseLabel::Properties()
     });
     return table;
 }
-
-const TPropertyTable &TGMultiLineBaseLabel::properties() const
-{
-    return Properties();
-}

@@ -12,8 +12,7 @@ class TGMultiLineBaseLabel : public TGGraphicControl
 public:
     TGMultiLineBaseLabel();
 
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
+    QUANDREL_PROPERTY_TABLE
 
     TStringList &Items() { return FItems; }
     const TStringList &Items() const { return FItems; }

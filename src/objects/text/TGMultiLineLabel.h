@@ -6,9 +6,7 @@
 class TGMultiLineLabel : public TGMultiLineBaseLabel
 {
 public:
-    static constexpr const char *StaticClassName = "TGMultiLineLabel";
+    QUANDREL_CLASS_NAME(TGMultiLineLabel)
 
     TGMultiLineLabel();
-
-    const char *ClassName() const override { return StaticClassName; }
 };

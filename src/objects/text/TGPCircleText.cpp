@@ -27,8 +27,3 @@ const TPropertyTable &TGPCircleText::Properties()
     });
     return table;
 }
-
-const TPropertyTable &TGPCircleText::properties() const
-{
-    return Properties();
-}

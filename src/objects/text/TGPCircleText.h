@@ -11,13 +11,9 @@
 class TGPCircleText : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGPCircleText";
+    QUANDREL_KIND(TGPCircleText)
 
     TGPCircleText();
-
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
 
     TDegrees StartingVector() const { return FStartingVector; }
     void SetStartingVector(TDegrees value) { Update(FStartingVector, value); }

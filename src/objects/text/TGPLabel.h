@@ -6,9 +6,7 @@
 class TGPLabel : public TGBaseLabel
 {
 public:
-    static constexpr const char *StaticClassName = "TGPLabel";
+    QUANDREL_CLASS_NAME(TGPLabel)
 
     TGPLabel();
-
-    const char *ClassName() const override { return StaticClassName; }
 };

@@ -19,8 +19,3 @@ const TPropertyTable &TGPRichBaseLabel::Properties()
     });
     return table;
 }
-
-const TPropertyTable &TGPRichBaseLabel::properties() const
-{
-    return Properties();
-}

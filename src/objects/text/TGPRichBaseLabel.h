@@ -9,13 +9,9 @@
 class TGPRichBaseLabel : public TGGraphicControl
 {
 public:
-    static constexpr const char *StaticClassName = "TGPRichBaseLabel";
+    QUANDREL_KIND(TGPRichBaseLabel)
 
     TGPRichBaseLabel();
-
-    const char *ClassName() const override { return StaticClassName; }
-    static const TPropertyTable &Properties();
-    const TPropertyTable &properties() const override;
 
     TRichTextStore &RTFText() { return FRTFText; }
     const TRichTextStore &RTFText() const { return FRTFText; }

@@ -6,9 +6,7 @@
 class TGSymbolLabel : public TGBaseLabel
 {
 public:
-    static constexpr const char *StaticClassName = "TGSymbolLabel";
+    QUANDREL_CLASS_NAME(TGSymbolLabel)
 
     TGSymbolLabel();
-
-    const char *ClassName() const override { return StaticClassName; }
 };

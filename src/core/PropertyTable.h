@@ -43,7 +43,10 @@ struct TPropertyInfo
     qint64 Min = 0, Max = 0;          // accepted range of ordinal kinds
     bool Stored = true;               // false: never written, still readable
     std::function<TPropertyValue(const TPersistent &)> Get;
+    // The user's choice, with every effect of the setter.
     std::function<void(TPersistent &, const TPropertyValue &)> Set;
+    // A stored value put back as it is: reading, cloning and pasting.
+    std::function<void(TPersistent &, const TPropertyValue &)> Assign;
     std::function<TPersistent &(TPersistent &)> Nested;
     std::function<const TPersistent &(const TPersistent &)> NestedConst;
 

@@ -20,6 +20,7 @@ public:
     const TPropertyTable &properties() const override;
 
     bool Transparent() const { return FTransparent; }
+    // Also clears or fills the brush; a stored value leaves the brush as stored.
     void SetTransparent(bool value);
     TBrush &Brush() { return FBrush; }
     const TBrush &Brush() const { return FBrush; }

@@ -12,6 +12,7 @@
 #include "objects/graphics/TGLabelShapes.h"
 #include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGPLabel.h"
+#include "platform/EQuandrelError.h"
 
 #include <QTest>
 
@@ -270,6 +271,41 @@ private Q_SLOTS:
         transparent.Assign(stored, qint64(1));
         QVERIFY(stored.Transparent());
         QCOMPARE(stored.Brush().Style(), TBrushStyle::bsSolid);
+    }
+
+    void copyingPropertiesAssignsThemAsStored()
+    {
+        TGLabelShapes from;
+        from.SetTransparent(true);
+        from.Brush().SetColor(TColors::clRed);
+        from.SetRoundPerc(40);
+        TGLabelShapes to;
+        TPropertyTable::CopyProperties(from, to, {"Transparent", "RoundPerc"});
+        QVERIFY(to.Transparent());
+        QCOMPARE(to.RoundPerc(), 40);
+        QCOMPARE(to.Brush().Style(), TBrushStyle::bsSolid); // not the setter's clear brush
+        TPropertyTable::CopyProperties(from, to, {"Brush"});
+        QCOMPARE(to.Brush().Style(), TBrushStyle::bsClear);
+        QCOMPARE(to.Brush().Color(), TColors::clRed);
+    }
+
+    void copyingPropertiesBetweenKindsNeedsTheSameProperty()
+    {
+        TGPLabel label;
+        label.SetTransparent(false);
+        label.Font().SetHeight(-30);
+        TGLabelShapes shape;
+        TPropertyTable::CopyProperties(label, shape, {"Transparent"}); // both publish it
+        QVERIFY(!shape.Transparent());
+        shape.SetTransparent(true);
+        QVERIFY_THROWS_EXCEPTION(EQuandrelError,
+                                 TPropertyTable::CopyProperties(shape, label, {"Transparent", "RoundPerc"}));
+        QVERIFY(!label.Transparent()); // a faulty list copies nothing
+        QVERIFY_THROWS_EXCEPTION(EQuandrelError, TPropertyTable::CopyProperties(label, shape, {"Font"}));
+        TGPLabel other;
+        TPropertyTable::CopyProperties(label, other, {"Font"});
+        QCOMPARE(other.Font().Height(), -30);
+        QVERIFY(other.Font().SameAs(label.Font()));
     }
 };
 

@@ -13,6 +13,14 @@
 // A property is reached either through a field (the generic setter stores a
 // different value and reports PropertyChanged) or through a getter and a
 // setter of the class, when setting has effects of its own.
+//
+// Every property has two ways in. Set is the user's choice and runs all of
+// the setter's effects. Assign puts back a value as it was stored (a design
+// file, a clone, a paste, a dialog's working copy): a setter that also
+// changes other properties for the user's convenience must not run then, so
+// its declaration names a third argument, the field or a store function of
+// the class that keeps only what the object needs to stay consistent. A
+// setter named alone is its own store.
 namespace Prop {
 
 // Keeps a default argument from taking part in template deduction, so that a
@@ -30,25 +38,50 @@ struct TAccessor
 {
     std::function<V(const T &)> Get;
     std::function<void(T &, const V &)> Set;
+    std::function<void(T &, const V &)> Assign;
 };
+
+template <class T, class V>
+std::function<void(T &, const V &)> StoreInto(V T::*field)
+{
+    return [field](T &host, const V &value) {
+        if (host.*field == value)
+            return;
+        host.*field = value;
+        host.PropertyChanged();
+    };
+}
+
+template <class T, class V, class A>
+std::function<void(T &, const V &)> CallOn(void (T::*function)(A))
+{
+    return [function](T &host, const V &value) { (host.*function)(value); };
+}
 
 template <class T, class V>
 TAccessor<T, V> Field(V T::*field)
 {
-    return {[field](const T &host) { return host.*field; },
-            [field](T &host, const V &value) {
-                if (host.*field == value)
-                    return;
-                host.*field = value;
-                host.PropertyChanged();
-            }};
+    return {[field](const T &host) { return host.*field; }, StoreInto(field), StoreInto(field)};
 }
 
 template <class T, class V, class A>
 TAccessor<T, V> Methods(V (T::*getter)() const, void (T::*setter)(A))
 {
-    return {[getter](const T &host) { return (host.*getter)(); },
-            [setter](T &host, const V &value) { (host.*setter)(value); }};
+    return {[getter](const T &host) { return (host.*getter)(); }, CallOn<T, V>(setter), CallOn<T, V>(setter)};
+}
+
+// The setter serves the user; a stored value goes straight into the field.
+template <class T, class V, class A>
+TAccessor<T, V> Methods(V (T::*getter)() const, void (T::*setter)(A), V T::*field)
+{
+    return {[getter](const T &host) { return (host.*getter)(); }, CallOn<T, V>(setter), StoreInto(field)};
+}
+
+// The setter serves the user; a stored value goes through the store function.
+template <class T, class V, class A, class B>
+TAccessor<T, V> Methods(V (T::*getter)() const, void (T::*setter)(A), void (T::*store)(B))
+{
+    return {[getter](const T &host) { return (host.*getter)(); }, CallOn<T, V>(setter), CallOn<T, V>(store)};
 }
 
 template <class V>
@@ -94,9 +127,13 @@ TPropertyInfo Ordinal(const char *name, TPropertyType type, TAccessor<T, V> acce
     p.Get = [get = access.Get](const TPersistent &host) -> TPropertyValue {
         return ToOrdinal(get(static_cast<const T &>(host)));
     };
-    p.Set = [set = access.Set](TPersistent &host, const TPropertyValue &value) {
-        set(static_cast<T &>(host), FromOrdinal<V>(std::get<qint64>(value)));
+    const auto fromOrdinal = [](std::function<void(T &, const V &)> store) {
+        return [store = std::move(store)](TPersistent &host, const TPropertyValue &value) {
+            store(static_cast<T &>(host), FromOrdinal<V>(std::get<qint64>(value)));
+        };
     };
+    p.Set = fromOrdinal(std::move(access.Set));
+    p.Assign = fromOrdinal(std::move(access.Assign));
     return p;
 }
 
@@ -149,9 +186,13 @@ TPropertyInfo Valued(const char *name, TPropertyType type, TAccessor<T, V> acces
     p.Get = [get = access.Get](const TPersistent &host) -> TPropertyValue {
         return get(static_cast<const T &>(host));
     };
-    p.Set = [set = access.Set](TPersistent &host, const TPropertyValue &value) {
-        set(static_cast<T &>(host), std::get<V>(value));
+    const auto fromValue = [](std::function<void(T &, const V &)> store) {
+        return [store = std::move(store)](TPersistent &host, const TPropertyValue &value) {
+            store(static_cast<T &>(host), std::get<V>(value));
+        };
     };
+    p.Set = fromValue(std::move(access.Set));
+    p.Assign = fromValue(std::move(access.Assign));
     return p;
 }
 

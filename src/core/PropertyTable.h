@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -43,7 +44,11 @@ struct TPropertyInfo
     qint64 Min = 0, Max = 0;          // accepted range of ordinal kinds
     bool Stored = true;               // false: never written, still readable
     std::function<TPropertyValue(const TPersistent &)> Get;
+    // The user's choice, with every effect of the setter.
     std::function<void(TPersistent &, const TPropertyValue &)> Set;
+    // A stored value put back as it is: reading, cloning, pasting and
+    // copying between an object and a working copy.
+    std::function<void(TPersistent &, const TPropertyValue &)> Assign;
     std::function<TPersistent &(TPersistent &)> Nested;
     std::function<const TPersistent &(const TPersistent &)> NestedConst;
 
@@ -62,6 +67,12 @@ public:
     const std::vector<TPropertyInfo> &Entries() const { return FEntries; }
     // Property names compare without regard to case.
     const TPropertyInfo *Find(QByteArrayView name) const;
+
+    // Assigns the named properties of one object to another, as stored
+    // values; a nested property brings every stored property of its object.
+    // Both objects must publish each name; a name either lacks is a fault of
+    // the caller and throws EQuandrelError before anything is copied.
+    static void CopyProperties(const TPersistent &from, TPersistent &to, std::initializer_list<QByteArrayView> names);
 
 private:
     std::vector<TPropertyInfo> FEntries;

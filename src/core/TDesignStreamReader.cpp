@@ -149,7 +149,7 @@ void TDesignStreamReader::ReadProperty(TPersistent &host)
         current = &property->Nested(*current);
         start = dot + 1;
     }
-    property->Set(*current, ReadValue(*property, path));
+    property->Assign(*current, ReadValue(*property, path));
 }
 
 qint64 TDesignStreamReader::ReadIntegerPayload(quint8 tag)

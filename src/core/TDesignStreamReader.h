@@ -35,7 +35,9 @@ public:
         qint64 ClassNameOffset = 0;
     };
     TRecordHead ReadRecordHead();
-    // Property entries up to and including the end of the record's (empty) children list.
+    // Property entries up to and including the end of the record's (empty)
+    // children list. Each value is assigned as stored, without the effects a
+    // setter has for the user.
     void ReadProperties(TPersistent &host);
 
     [[noreturn]] void Fail(const QString &reason, qint64 offset) const;

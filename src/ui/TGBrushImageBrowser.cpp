@@ -1,5 +1,6 @@
 #include "ui/TGBrushImageBrowser.h"
 
+#include "core/PropertyTable.h"
 #include "core/TDesign.h"
 #include "core/TGLabelObjectFiler.h"
 #include "core/TPicture.h"
@@ -64,7 +65,7 @@ bool TGBrushImageBrowser::ChooseTexture(TDidedErero &shape, QWidget *parent)
         dialog.Browser->SetDirectory(TProgramFolder::BrushFolder());
     const bool chosen = dialog.exec() == QDialog::Accepted;
     if (chosen) {
-        shape.Image().SetData(dialog.ExampleDidedErero().Image().Data());
+        TPropertyTable::CopyProperties(dialog.ExampleDidedErero(), shape, {"Image"});
         // With nothing selected the shape kept its texture, and so its file.
         if (!dialog.FileName().isEmpty())
             shape.SetLastBitmapFileNameandPath(dialog.FileName());

@@ -1,5 +1,6 @@
 #include "ui/TGFont3DEffects.h"
 
+#include "core/PropertyTable.h"
 #include "objects/text/TGPLabel.h"
 #include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
@@ -32,6 +33,13 @@ QStringList Depths()
 int DepthIndex(int depth)
 {
     return depth >= 0 && depth <= 10 ? depth : -1;
+}
+
+// What the dialog edits; the text colour travels with the whole font.
+void CopyEffects(const TGBaseLabel &from, TGBaseLabel &to)
+{
+    TPropertyTable::CopyProperties(from, to, {"Font", "DepthShadow", "DepthHighlight", "DirectionShadow",
+                                              "DirectionHighlight", "colorShadow", "colorHighlight"});
 }
 
 } // namespace
@@ -119,13 +127,7 @@ TGFont3DEffects::~TGFont3DEffects() = default;
 
 void TGFont3DEffects::LoadFromObject()
 {
-    FSample->Font().Assign(FObject.Font());
-    FSample->SetDepthShadow(FObject.DepthShadow());
-    FSample->SetDepthHighlight(FObject.DepthHighlight());
-    FSample->SetDirectionShadow(FObject.DirectionShadow());
-    FSample->SetDirectionHighlight(FObject.DirectionHighlight());
-    FSample->SetcolorShadow(FObject.colorShadow());
-    FSample->SetcolorHighlight(FObject.colorHighlight());
+    CopyEffects(FObject, *FSample);
     FitSample();
     ShadowDirection->setCurrentIndex(int(FObject.DirectionShadow()));
     ShadowDepth->setCurrentIndex(DepthIndex(FObject.DepthShadow()));
@@ -144,13 +146,7 @@ void TGFont3DEffects::FitSample()
 
 void TGFont3DEffects::accept()
 {
-    FObject.Font().Assign(FSample->Font());
-    FObject.SetDepthShadow(FSample->DepthShadow());
-    FObject.SetDepthHighlight(FSample->DepthHighlight());
-    FObject.SetDirectionShadow(FSample->DirectionShadow());
-    FObject.SetDirectionHighlight(FSample->DirectionHighlight());
-    FObject.SetcolorShadow(FSample->colorShadow());
-    FObject.SetcolorHighlight(FSample->colorHighlight());
+    CopyEffects(*FSample, FObject);
     FObject.Changed();
     QDialog::accept();
 }

@@ -1,15 +1,22 @@
+#include "core/StreamBytes.h"
+
 #include "core/Enumerations.h"
 #include "core/PropertyTable.h"
 #include "objects/StandardClasses.h"
 #include "core/TClassRegistry.h"
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
+#include "core/TGLabelObjectFiler.h"
 #include "objects/graphics/TDidedErero.h"
 #include "objects/graphics/TGImage.h"
 #include "objects/graphics/TGLabelShapes.h"
 #include "objects/graphics/TGVodirOriz.h"
+#include "objects/text/TGPLabel.h"
+#include "platform/EQuandrelError.h"
 
 #include <QTest>
+
+using namespace StreamBytes;
 
 namespace {
 
@@ -33,6 +40,8 @@ QString ValueAt(const TPersistent &host, const QByteArray &path)
             return QString::number(std::get<qint64>(v));
         if (p->Type == TPropertyType::String)
             return std::get<QString>(v);
+        if (p->Type == TPropertyType::Binary)
+            return QString::fromLatin1(std::get<QByteArray>(v).toHex());
         return QStringLiteral("<other>");
     }
     return QString();
@@ -231,6 +240,112 @@ private Q_SLOTS:
         text.SetSurfaceType(Gsstext::TSurfaceType::stBrushTransparent);
         QVERIFY(text.Image().IsEmpty());
         QCOMPARE(text.OutlineStyle(), TPenStyle::psSolid);
+    }
+
+    // The setters' helping hand (the rows above) is for the user only: a
+    // design file, a paste or a clone gets back what was stored. Checks that
+    // keep an object drawable still apply.
+    void readingAssignsStoredValuesAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("expected");
+        const QByteArray square = Bounds(0, 0, 20, 20);
+        QTest::newRow("transparent shape keeps a solid brush")
+            << QByteArray("TGLabelShapes") << square + Short("Transparent") + "\x09" << QByteArray("Brush.Style")
+            << "bsSolid";
+        QTest::newRow("auto-sized picture still stretches")
+            << QByteArray("TGImage") << square + Short("AutoSize") + "\x09" << QByteArray("Stretch") << "1";
+        QTest::newRow("unstretched picture is not auto-sized")
+            << QByteArray("TGImage") << square + Short("Stretch") + "\x08" << QByteArray("AutoSize") << "0";
+        QTest::newRow("turned text keeps its alignment")
+            << QByteArray("TGPLabel") << square + Short("Alignment") + Ident("taCenter") + Short("Angle") + Int8(90)
+            << QByteArray("Alignment") << "taCenter";
+        QTest::newRow("turned text keeps its box")
+            << QByteArray("TGPLabel") << Bounds(0, 0, 40, 10) + Short("Angle") + Int8(90) << QByteArray("Width")
+            << "40";
+        QTest::newRow("turned text is turned")
+            << QByteArray("TGPLabel") << Bounds(0, 0, 40, 10) + Short("Angle") + Int8(90) << QByteArray("Angle")
+            << "90";
+        QTest::newRow("text turns only by quarter turns")
+            << QByteArray("TGPLabel") << square + Short("Angle") + Int8(45) << QByteArray("Angle") << "0";
+        QTest::newRow("small shape keeps its shadow depth")
+            << QByteArray("TDidedErero") << Bounds(0, 0, 8, 8) + Short("ShadowDepth") + Int8(2)
+            << QByteArray("ShadowDepth") << "2";
+        QTest::newRow("shape points stay in range")
+            << QByteArray("TDidedErero") << square + Short("Vectors") + Int8(2) << QByteArray("Vectors") << "10";
+        QTest::newRow("unfilled effect text keeps its clear outline")
+            << QByteArray("TGVodirOriz")
+            << square + Short("OutlineStyle") + Ident("psClear") + Short("SurfaceType") + Ident("stBrushTransparent")
+            << QByteArray("OutlineStyle") << "psClear";
+        QTest::newRow("effect text keeps its texture")
+            << QByteArray("TGVodirOriz")
+            << square + Short("Image.Data") + QByteArray("\x0a\x02\0\0\0BM", 7) + Short("SurfaceType")
+                   + Ident("stNormal")
+            << QByteArray("Image.Data") << "424d";
+    }
+    void readingAssignsStoredValuesAsTheyAre()
+    {
+        QFETCH(QByteArray, className);
+        QFETCH(QByteArray, properties);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, expected);
+        TDesign design;
+        const TGLabelObjectFiler filer(StandardClasses());
+        const auto read = filer.ReadStream(Design(RecordHead(className, "A") + properties + EndRecord()), design);
+        QCOMPARE(read.size(), size_t(1));
+        QCOMPARE(ValueAt(*read.front(), path), expected);
+        const TGGraphicControl *clone = filer.CloneObject(*read.front(), design);
+        QVERIFY(clone);
+        QCOMPARE(ValueAt(*clone, path), expected);
+    }
+
+    void tableSetIsTheUsersChoiceAndAssignTheStoredValue()
+    {
+        const TPropertyInfo &transparent = *TGLabelShapes::Properties().Find("Transparent");
+        TGLabelShapes chosen;
+        transparent.Set(chosen, qint64(1));
+        QCOMPARE(chosen.Brush().Style(), TBrushStyle::bsClear);
+        TGLabelShapes stored;
+        transparent.Assign(stored, qint64(1));
+        QVERIFY(stored.Transparent());
+        QCOMPARE(stored.Brush().Style(), TBrushStyle::bsSolid);
+    }
+
+    void copyingPropertiesAssignsThemAsStored()
+    {
+        TGLabelShapes from;
+        from.SetTransparent(true);
+        from.Brush().SetColor(TColors::clRed);
+        from.SetRoundPerc(40);
+        TGLabelShapes to;
+        TPropertyTable::CopyProperties(from, to, {"Transparent", "RoundPerc"});
+        QVERIFY(to.Transparent());
+        QCOMPARE(to.RoundPerc(), 40);
+        QCOMPARE(to.Brush().Style(), TBrushStyle::bsSolid); // not the setter's clear brush
+        TPropertyTable::CopyProperties(from, to, {"Brush"});
+        QCOMPARE(to.Brush().Style(), TBrushStyle::bsClear);
+        QCOMPARE(to.Brush().Color(), TColors::clRed);
+    }
+
+    void copyingPropertiesBetweenKindsNeedsTheSameProperty()
+    {
+        TGPLabel label;
+        label.SetTransparent(false);
+        label.Font().SetHeight(-30);
+        TGLabelShapes shape;
+        TPropertyTable::CopyProperties(label, shape, {"Transparent"}); // both publish it
+        QVERIFY(!shape.Transparent());
+        shape.SetTransparent(true);
+        QVERIFY_THROWS_EXCEPTION(EQuandrelError,
+                                 TPropertyTable::CopyProperties(shape, label, {"Transparent", "RoundPerc"}));
+        QVERIFY(!label.Transparent()); // a faulty list copies nothing
+        QVERIFY_THROWS_EXCEPTION(EQuandrelError, TPropertyTable::CopyProperties(label, shape, {"Font"}));
+        TGPLabel other;
+        TPropertyTable::CopyProperties(label, other, {"Font"});
+        QCOMPARE(other.Font().Height(), -30);
+        QVERIFY(other.Font().SameAs(label.Font()));
     }
 };
 

@@ -24,9 +24,9 @@ const TPropertyTable &TDidedErero::Properties()
         Prop::Enumeration("Pattern", Prop::Methods(&T::Pattern, &T::SetPattern)),
         Prop::Integer("RoundPerc", Prop::Methods(&T::RoundPerc, &T::SetRoundPerc)),
         Prop::Color("ShadowColor", Prop::Methods(&T::ShadowColor, &T::SetShadowColor)),
-        Prop::Integer("ShadowDepth", Prop::Methods(&T::ShadowDepth, &T::SetShadowDepth)),
+        Prop::Integer("ShadowDepth", Prop::Methods(&T::ShadowDepth, &T::SetShadowDepth, &T::FShadowDepth)),
         Prop::Enumeration("ShadowOrient", Prop::Methods(&T::ShadowOrient, &T::SetShadowOrient)),
-        Prop::Enumeration("Shape", Prop::Methods(&T::Shape, &T::SetShape)),
+        Prop::Enumeration("Shape", Prop::Methods(&T::Shape, &T::SetShape, &T::FShape)),
         Prop::Integer("StartingAngle", Prop::Methods(&T::StartingAngle, &T::SetStartingAngle)),
         Prop::Enumeration("SurfaceType", Prop::Methods(&T::SurfaceType, &T::SetSurfaceType)),
         Prop::Integer("Vectors", Prop::Methods(&T::Vectors, &T::SetVectors)),
@@ -55,6 +55,7 @@ void TDidedErero::SetInVectorPercent(qint32 value)
 
 // The test looks at the current depth, not the new one: a shadow already
 // deeper than half the object blocks every change until the object grows.
+// It guards the user's choice only; a stored depth is kept as it is.
 void TDidedErero::SetShadowDepth(qint32 value)
 {
     if (FShadowDepth > Width() / 2 || FShadowDepth > Height() / 2)
@@ -62,7 +63,8 @@ void TDidedErero::SetShadowDepth(qint32 value)
     Update(FShadowDepth, value);
 }
 
-// A star needs inner vertices, enough points and its upright start.
+// A star chosen by the user gets inner vertices, enough points and its
+// upright start; a stored star keeps the values stored with it.
 void TDidedErero::SetShape(TGPShapeType value)
 {
     if (!Update(FShape, value) || value != TGPShapeType::gstStar)

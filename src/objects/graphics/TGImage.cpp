@@ -21,17 +21,18 @@ const TPropertyTable &TGImage::Properties()
 {
     using T = TGImage;
     static const TPropertyTable table(TGGraphicControl::Properties(), {
-        Prop::Boolean("AutoSize", Prop::Methods(&T::AutoSize, &T::SetAutoSize), false),
+        Prop::Boolean("AutoSize", Prop::Methods(&T::AutoSize, &T::SetAutoSize, &T::FAutoSize), false),
         Prop::Enumeration("BorderStyle", Prop::Methods(&T::BorderStyle, &T::SetBorderStyle)),
         Prop::Nested("Picture", &T::FPicture),
-        Prop::Boolean("Stretch", Prop::Methods(&T::Stretch, &T::SetStretch), true),
+        Prop::Boolean("Stretch", Prop::Methods(&T::Stretch, &T::SetStretch, &T::FStretch), true),
         Prop::Boolean("Reverse", Prop::Methods(&T::Reverse, &T::SetReverse)),
         Prop::Boolean("Flip", Prop::Methods(&T::Flip, &T::SetFlip)),
     });
     return table;
 }
 
-// Stretch and AutoSize are always opposite: setting either sets both.
+// Stretch and AutoSize are opposite when the user sets either: setting one
+// sets both. Stored values are kept as they are.
 void TGImage::SetAutoSize(bool value)
 {
     FAutoSize = value;

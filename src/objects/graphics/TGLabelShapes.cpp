@@ -39,7 +39,7 @@ const TPropertyTable &TGLabelShapes::Properties()
 {
     using T = TGLabelShapes;
     static const TPropertyTable table(TGGraphicControl::Properties(), {
-        Prop::Boolean("Transparent", Prop::Methods(&T::Transparent, &T::SetTransparent)),
+        Prop::Boolean("Transparent", Prop::Methods(&T::Transparent, &T::SetTransparent, &T::FTransparent)),
         Prop::Nested("Brush", &T::FBrush),
         Prop::Nested("Pen", &T::FPen),
         Prop::Integer("RoundPerc", Prop::Methods(&T::RoundPerc, &T::SetRoundPerc), 25),

@@ -16,6 +16,7 @@ public:
     TGLabelShapes();
 
     bool Transparent() const { return FTransparent; }
+    // Also clears or fills the brush; a stored value leaves the brush as stored.
     void SetTransparent(bool value);
     TBrush &Brush() { return FBrush; }
     const TBrush &Brush() const { return FBrush; }

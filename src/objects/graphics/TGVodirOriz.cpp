@@ -31,12 +31,14 @@ const TPropertyTable &TGVodirOriz::Properties()
         Prop::Color("OutlineColor", Prop::Methods(&T::OutlineColor, &T::SetOutlineColor)),
         Prop::Enumeration("OutlineStyle", Prop::Methods(&T::OutlineStyle, &T::SetOutlineStyle)),
         Prop::Integer("OutlineWidth", Prop::Methods(&T::OutlineWidth, &T::SetOutlineWidth)),
-        Prop::Enumeration("SurfaceType", Prop::Methods(&T::SurfaceType, &T::SetSurfaceType)),
+        Prop::Enumeration("SurfaceType", Prop::Methods(&T::SurfaceType, &T::SetSurfaceType, &T::FSurfaceType)),
         Prop::String("LastBitmapFileNameandPath", Prop::Methods(&T::LastBitmapFileNameandPath, &T::SetLastBitmapFileNameandPath)),
     });
     return table;
 }
 
+// A surface the user picks drops a texture it does not use and keeps the
+// letters visible; a stored surface keeps the image and outline stored with it.
 void TGVodirOriz::SetSurfaceType(Gsstext::TSurfaceType value)
 {
     if (!Update(FSurfaceType, value))

@@ -32,7 +32,7 @@ const TPropertyTable &TGBaseLabel::Properties()
         Prop::Enumeration("DirectionShadow", Prop::Methods(&T::DirectionShadow, &T::SetDirectionShadow), TShadowDirection::sdDownRight),
         Prop::Color("colorHighlight", Prop::Methods(&T::colorHighlight, &T::SetcolorHighlight), TColor(0xFFFF00)),
         Prop::Color("colorShadow", Prop::Methods(&T::colorShadow, &T::SetcolorShadow), TColor(0x808080)),
-        Prop::Integer("Angle", Prop::Methods(&T::Angle, &T::SetAngle), 0),
+        Prop::Integer("Angle", Prop::Methods(&T::Angle, &T::SetAngle, &T::StoreAngle), 0),
         Prop::String("Caption", Prop::Methods(&T::Caption, &T::SetCaption)),
         Prop::Nested("Font", &T::FFont),
         Prop::Boolean("Transparent", Prop::Methods(&T::Transparent, &T::SetTransparent)),
@@ -67,20 +67,31 @@ void TGBaseLabel::SetDirectionShadow(TShadowDirection value)
     UpdateLayout(FDirectionShadow, value);
 }
 
-// Only quarter turns exist. A turn away from upright resets the alignment
-// (only upright text is aligned) and stands the box on the matching side.
+// A turn away from upright resets the alignment (only upright text is
+// aligned) and stands the box on the matching side.
 void TGBaseLabel::SetAngle(qint32 value)
 {
-    if (value != 0 && value != 90 && value != 180 && value != 270)
+    if (!IsQuarterTurn(value) || value == FAngle)
         return;
-    if (!Update(FAngle, value))
-        return;
-    FLayoutDirty = true;
+    StoreAngle(value);
     if (value != 0)
         SetAlignment(TAlignment::taLeftJustify);
     const bool upright = value == 0 || value == 180;
     if ((upright && Height() > Width()) || (!upright && Width() > Height()))
         SetBounds(Left(), Top(), Height(), Width());
+}
+
+// Only quarter turns exist, stored or chosen; a stored angle keeps the
+// alignment and the box it was stored with.
+void TGBaseLabel::StoreAngle(qint32 value)
+{
+    if (IsQuarterTurn(value))
+        UpdateLayout(FAngle, value);
+}
+
+bool TGBaseLabel::IsQuarterTurn(qint32 angle)
+{
+    return angle == 0 || angle == 90 || angle == 180 || angle == 270;
 }
 
 QFont TGBaseLabel::DrawingFont() const

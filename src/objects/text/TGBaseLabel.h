@@ -81,6 +81,8 @@ private:
     TColor FBackColor = TColors::clWhite;
     TBorderStyle FBorderStyle = TBorderStyle::bsNone;
 
+    void StoreAngle(qint32 value);
+    static bool IsQuarterTurn(qint32 angle);
     void LayoutText();
     void WriteCaption(QPainter &painter, QPoint origin, const TRect &clip, TColor color) const;
     // Setters whose value moves the text mark the layout out of date.

@@ -66,23 +66,18 @@ qint64 TGHandle::Now() const
     return FSurface.Clock().NowMs();
 }
 
-TGGraphicControl *TGHandle::SelectedAt(int index) const
-{
-    if (index < 0 || index >= SelectedCount())
-        return nullptr;
-    return FSelection[size_t(index)];
-}
-
-int TGHandle::IndexOfSelected(const TGGraphicControl *object) const
-{
-    const auto it = std::find(FSelection.begin(), FSelection.end(), object);
-    return it == FSelection.end() ? -1 : int(it - FSelection.begin());
-}
-
 void TGHandle::SetFrameBounds(const QRect &bounds)
 {
     FBounds = bounds;
     setGeometry(bounds);
+}
+
+// The frame reaches 2 pixels left of and above the objects, and beyond
+// pixels right of and below them.
+void TGHandle::FitAround(const QRect &objects, int beyond)
+{
+    SetFrameBounds(QRect(objects.x() - 2, objects.y() - 2, objects.width() + 2 + beyond,
+                         objects.height() + 2 + beyond));
 }
 
 void TGHandle::GrowAround(const TGGraphicControl &object)
@@ -96,21 +91,21 @@ void TGHandle::GrowAround(const TGGraphicControl &object)
 
 void TGHandle::AddToSelection(TGGraphicControl *object)
 {
-    if (!object || object->Unselectable())
+    if (!TSelection::Accepts(object))
         return;
     FPressTime = Now();
-    if (IndexOfSelected(object) >= 0)
+    if (FSelection.Contains(object))
         return;
     FSurface.SetScreenCursor(TCursorImages::crHandGrab);
-    if (FSelection.empty()) {
+    if (FSelection.IsEmpty()) {
         FDragShown = false;
         setEnabled(true);
         show();
-        SetFrameBounds(QRect(object->Left() - 2, object->Top() - 2, object->Width() + 5, object->Height() + 5));
+        FitAround(object->BoundsRect(), 3);
     } else {
         GrowAround(*object);
     }
-    FSelection.push_back(object);
+    FSelection.Add(object);
     FHitZone = hzMove;
     raise();
     FCaptured = true;
@@ -129,34 +124,35 @@ void TGHandle::HideEmptyFrame()
 
 void TGHandle::RemoveFromSelection(TGGraphicControl *object)
 {
-    const int index = IndexOfSelected(object);
-    if (index < 0)
+    if (!FSelection.Remove(object))
         return;
-    FSelection.erase(FSelection.begin() + index);
-    if (FSelection.empty()) {
+    if (FSelection.IsEmpty())
         HideEmptyFrame();
-    } else {
-        const TGGraphicControl &first = *FSelection.front();
-        SetFrameBounds(QRect(first.Left() - 2, first.Top() - 2, first.Width() + 5, first.Height() + 5));
-        for (const TGGraphicControl *other : FSelection)
-            GrowAround(*other);
-    }
+    else
+        FitAround(FSelection.BoundingRect(), 3);
     RepaintSurface();
 }
 
 void TGHandle::ClearSelection()
 {
-    FSelection.clear();
+    FSelection.Clear();
     HideEmptyFrame();
     SetFrameBounds(QRect(FBounds.topLeft(), QSize(24, 24)));
     RepaintSurface();
 }
 
+void TGHandle::SelectOnly(const std::vector<TGGraphicControl *> &objects)
+{
+    ClearSelection();
+    for (TGGraphicControl *object : objects)
+        AddToSelection(object);
+}
+
 void TGHandle::BringSelectionToFront()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    for (TGGraphicControl *object : FSelection)
+    for (TGGraphicControl *object : FSelection.Objects())
         FSurface.Design().BringToFront(object);
     raise();
     setFocus();
@@ -165,9 +161,9 @@ void TGHandle::BringSelectionToFront()
 
 void TGHandle::SendSelectionToBack()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    for (TGGraphicControl *object : FSelection)
+    for (TGGraphicControl *object : FSelection.Objects())
         FSurface.Design().SendToBack(object);
     raise();
     setFocus();
@@ -176,22 +172,12 @@ void TGHandle::SendSelectionToBack()
 
 void TGHandle::FitToSelection()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    int minLeft = FSelection.front()->Left();
-    int minTop = FSelection.front()->Top();
-    int maxRight = minLeft + FSelection.front()->Width();
-    int maxBottom = minTop + FSelection.front()->Height();
-    for (const TGGraphicControl *object : FSelection) {
-        minLeft = std::min(minLeft, object->Left());
-        minTop = std::min(minTop, object->Top());
-        maxRight = std::max(maxRight, object->Left() + object->Width());
-        maxBottom = std::max(maxBottom, object->Top() + object->Height());
-    }
     raise();
     // One pixel larger to the right and below than the frame a selection
     // grows to object by object.
-    SetFrameBounds(QRect(minLeft - 2, minTop - 2, maxRight - minLeft + 6, maxBottom - minTop + 6));
+    FitAround(FSelection.BoundingRect(), 4);
     RepaintSurface();
 }
 
@@ -199,7 +185,7 @@ void TGHandle::SetBounds(int left, int top, int width, int height)
 {
     const QRect old = FBounds;
     // Moving objects reports their changes, whose handlers may touch the selection.
-    const std::vector<TGGraphicControl *> selection = FSelection;
+    const std::vector<TGGraphicControl *> selection = FSelection.Objects();
     for (TGGraphicControl *object : selection) {
         if (object->Locked())
             continue;
@@ -282,11 +268,11 @@ std::vector<QRect> TGHandle::SelectionSquares(const QRect &objectBounds, bool on
 
 void TGHandle::DrawSelectionSquares(QPainter &surfacePainter) const
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    const bool onlyOne = FSelection.size() == 1;
+    const bool onlyOne = FSelection.Count() == 1;
     const QColor color = toQColor(colorToRGB(onlyOne ? FColor : FSecondaryColor));
-    for (const TGGraphicControl *object : FSelection)
+    for (const TGGraphicControl *object : FSelection.Objects())
         for (const QRect &square : SelectionSquares(object->BoundsRect(), onlyOne))
             surfacePainter.fillRect(square, color);
 }
@@ -327,8 +313,8 @@ void TGHandle::mousePressEvent(QMouseEvent *event)
 void TGHandle::ShowRightClickMenu(QPoint surfacePos)
 {
     const QPoint globalPos = FSurface.mapToGlobal(surfacePos);
-    if (FSelection.size() == 1 && FSelection.front()->BoundsRect().adjusted(-2, -2, 2, 2).contains(surfacePos))
-        FSurface.ShowObjectMenu(*FSelection.front(), globalPos);
+    if (TGGraphicControl *object = FSelection.SoleObjectNear(surfacePos, 2))
+        FSurface.ShowObjectMenu(*object, globalPos);
     else
         FSurface.ShowSurfaceMenu(globalPos);
 }
@@ -367,7 +353,7 @@ void TGHandle::FrameMouseMove(QPoint pos, Qt::MouseButtons buttons, Qt::Keyboard
             FCaptured = false;
         if (!FDragging)
             FSurface.SetScreenCursor(TCursorImages::crHandGrab);
-        const THitZone zone = FSelection.size() == 1 ? ZoneAt(pos) : hzMove;
+        const THitZone zone = FSelection.Count() == 1 ? ZoneAt(pos) : hzMove;
         if (FDragging) {
             FDragBounds = DraggedBounds(ClampToSurface(pos));
             FDragShown = true;
@@ -526,7 +512,7 @@ void TGHandle::ApplyNudgeKey(int key, bool shift)
     const int height = FNudgeBottom - FNudgeTop + 1;
     const bool roomRight = FSurface.width() >= width + FNudgeLeft;
     const bool roomBelow = FSurface.height() >= height + FNudgeTop;
-    if (shift && FSelection.size() == 1) {
+    if (shift && FSelection.Count() == 1) {
         if (key == Qt::Key_Left && width > MinimumNudgeSize)
             --FNudgeRight;
         else if (key == Qt::Key_Up && height > MinimumNudgeSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TSelection.h"
 #include "platform/TColor.h"
 
 #include <QPoint>
@@ -31,15 +32,13 @@ public:
 
     explicit TGHandle(TGBasePanel &surface);
 
-    // The selection, in the order the objects were added.
+    // The selection changes only through the frame, which follows it.
+    const TSelection &Selection() const { return FSelection; }
     void AddToSelection(TGGraphicControl *object);
     void RemoveFromSelection(TGGraphicControl *object);
     void ClearSelection();
-    int SelectedCount() const { return int(FSelection.size()); }
-    // nullptr when index is out of range.
-    TGGraphicControl *SelectedAt(int index) const;
-    int IndexOfSelected(const TGGraphicControl *object) const;
-    const std::vector<TGGraphicControl *> &Selection() const { return FSelection; }
+    // Clears the selection, then adds the objects in order.
+    void SelectOnly(const std::vector<TGGraphicControl *> &objects);
     void BringSelectionToFront();
     void SendSelectionToBack();
 
@@ -111,6 +110,7 @@ private:
     void PassReleaseThrough(Qt::MouseButton button, QPoint pos);
     void GrowAround(const TGGraphicControl &object);
     void SetFrameBounds(const QRect &bounds);
+    void FitAround(const QRect &objects, int beyond);
     void HideEmptyFrame();
     // The zone under pos, when exactly one object is selected; sets the matching cursor.
     THitZone ZoneAt(QPoint pos);
@@ -143,5 +143,5 @@ private:
     int FGridY = 8;
     int FSnapX = 1;
     int FSnapY = 1;
-    std::vector<TGGraphicControl *> FSelection;
+    TSelection FSelection;
 };

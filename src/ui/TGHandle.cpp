@@ -10,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -19,37 +17,37 @@ namespace {
 // a click on an object starts only once this much time has passed.
 constexpr qint64 QuickClickMs = 150;
 constexpr qint64 DragStartMs = 10;
-constexpr int MinimumFrameSize = 5;
-// Shift+arrow shrinks a single object no further than this preview size.
-constexpr int MinimumNudgeSize = 10;
 
 bool IsArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
-TCursor ZoneCursor(TGHandle::THitZone zone)
+TCursor ZoneCursor(FrameGeometry::THitZone zone)
 {
+    using namespace FrameGeometry;
     switch (zone) {
-    case TGHandle::hzTopLeft:
-    case TGHandle::hzBottomRight:
+    case hzTopLeft:
+    case hzBottomRight:
         return TCursors::crSizeNWSE;
-    case TGHandle::hzTopRight:
-    case TGHandle::hzBottomLeft:
+    case hzTopRight:
+    case hzBottomLeft:
         return TCursors::crSizeNESW;
-    case TGHandle::hzTop:
-    case TGHandle::hzBottom:
+    case hzTop:
+    case hzBottom:
         return TCursors::crSizeNS;
-    case TGHandle::hzLeft:
-    case TGHandle::hzRight:
+    case hzLeft:
+    case hzRight:
         return TCursors::crSizeWE;
-    case TGHandle::hzMove:
+    case hzMove:
         break;
     }
     return TCursorImages::crHandGrab;
 }
 
 } // namespace
+
+using FrameGeometry::hzMove;
 
 TGHandle::TGHandle(TGBasePanel &surface) : QWidget(&surface), FSurface(surface)
 {
@@ -195,16 +193,6 @@ void TGHandle::SetBounds(int left, int top, int width, int height)
     SetFrameBounds(QRect(left, top, width, height));
 }
 
-int TGHandle::SnapX(int v) const
-{
-    return FSnapX * (v / FSnapX);
-}
-
-int TGHandle::SnapY(int v) const
-{
-    return FSnapY * (v / FSnapY);
-}
-
 void TGHandle::SetGridX(int value)
 {
     value = std::clamp(value, 1, 32);
@@ -243,29 +231,6 @@ void TGHandle::SetSecondaryColor(TColor value)
     RepaintSurface();
 }
 
-std::vector<QRect> TGHandle::SelectionSquares(const QRect &objectBounds, bool onlyOne)
-{
-    const int left = objectBounds.x() - 2;
-    const int top = objectBounds.y() - 2;
-    const int right = objectBounds.x() + objectBounds.width() + 2;
-    const int bottom = objectBounds.y() + objectBounds.height() + 2;
-    std::vector<QRect> squares = {
-        QRect(left, top, 5, 5),
-        QRect(right - 5, top, 5, 5),
-        QRect(right - 5, bottom - 5, 5, 5),
-        QRect(left, bottom - 5, 5, 5),
-    };
-    if (onlyOne) {
-        const int halfWidth = (right - left) / 2;
-        const int halfHeight = (bottom - top) / 2;
-        squares.emplace_back(left + halfWidth - 2, top, 5, 5);
-        squares.emplace_back(left + halfWidth - 2, bottom - 5, 5, 5);
-        squares.emplace_back(left, top + halfHeight - 2, 5, 5);
-        squares.emplace_back(right - 5, top + halfHeight - 2, 5, 5);
-    }
-    return squares;
-}
-
 void TGHandle::DrawSelectionSquares(QPainter &surfacePainter) const
 {
     if (FSelection.IsEmpty())
@@ -273,7 +238,7 @@ void TGHandle::DrawSelectionSquares(QPainter &surfacePainter) const
     const bool onlyOne = FSelection.Count() == 1;
     const QColor color = toQColor(colorToRGB(onlyOne ? FColor : FSecondaryColor));
     for (const TGGraphicControl *object : FSelection.Objects())
-        for (const QRect &square : SelectionSquares(object->BoundsRect(), onlyOne))
+        for (const QRect &square : FrameGeometry::SelectionSquares(object->BoundsRect(), onlyOne))
             surfacePainter.fillRect(square, color);
 }
 
@@ -284,7 +249,7 @@ void TGHandle::DrawPreviews(QPainter &surfacePainter) const
                                                      FDragBounds.x() + FDragBounds.width() - 3,
                                                      FDragBounds.y() + FDragBounds.height() - 3});
     if (FNudging)
-        TGBasePanel::DrawXorOutline(surfacePainter, {FNudgeLeft, FNudgeTop, FNudgeRight, FNudgeBottom});
+        TGBasePanel::DrawXorOutline(surfacePainter, FNudge);
 }
 
 void TGHandle::RepaintSurface()
@@ -371,82 +336,20 @@ void TGHandle::FrameMouseMove(QPoint pos, Qt::MouseButtons buttons, Qt::Keyboard
 
 TGHandle::THitZone TGHandle::ZoneAt(QPoint pos)
 {
-    const int x = pos.x();
-    const int y = pos.y();
-    const int right = FBounds.width();
-    const int bottom = FBounds.height();
-    const auto near = [](int a, int b) { return std::abs(a - b) < 8; };
-    const bool middleX = std::fabs(x - right / 2.0) < 6;
-    const bool middleY = std::fabs(y - bottom / 2.0) < 6;
-    // Later matches win, so the edge middles take over from the corners of small frames.
-    THitZone zone = hzMove;
-    if (near(x, 0) && near(y, 0))
-        zone = hzTopLeft;
-    if (near(x, right) && near(y, bottom))
-        zone = hzBottomRight;
-    if (near(x, right) && near(y, 0))
-        zone = hzTopRight;
-    if (near(x, 0) && near(y, bottom))
-        zone = hzBottomLeft;
-    if (middleX && near(y, 0))
-        zone = hzTop;
-    if (middleX && near(y, bottom))
-        zone = hzBottom;
-    if (middleY && near(x, 0))
-        zone = hzLeft;
-    if (middleY && near(x, right))
-        zone = hzRight;
+    const THitZone zone = FrameGeometry::ZoneAt(pos, FBounds.size());
     if (zone != hzMove)
         FSurface.SetScreenCursor(ZoneCursor(zone));
     return zone;
 }
 
-// The pointer may not leave the surface while dragging, so the frame's
-// corner stays on the card as far as the pointer can take it.
 QPoint TGHandle::ClampToSurface(QPoint pos) const
 {
-    int x = std::max(pos.x(), -FBounds.x());
-    int y = std::max(pos.y(), -FBounds.y());
-    x = std::min(x, FSurface.width() - FBounds.x());
-    y = std::min(y, FSurface.height() - FBounds.y());
-    return QPoint(x, y);
+    return FrameGeometry::ClampToSurface(pos, FBounds.topLeft(), FSurface.size());
 }
 
 QRect TGHandle::DraggedBounds(QPoint pos) const
 {
-    const int left = FBounds.x();
-    const int top = FBounds.y();
-    const int width = FBounds.width();
-    const int height = FBounds.height();
-    const int dx = pos.x() - FDragStart.x();
-    const int dy = pos.y() - FDragStart.y();
-    int newLeft = left;
-    int newTop = top;
-    int newWidth = width;
-    int newHeight = height;
-    // The edge that follows the pointer on the right or at the bottom ends
-    // one pixel short of it.
-    const bool movesLeft = FHitZone == hzMove || FHitZone == hzTopLeft || FHitZone == hzBottomLeft
-        || FHitZone == hzLeft;
-    const bool movesTop = FHitZone == hzMove || FHitZone == hzTopLeft || FHitZone == hzTopRight
-        || FHitZone == hzTop;
-    const bool movesRight = FHitZone == hzTopRight || FHitZone == hzBottomRight || FHitZone == hzRight;
-    const bool movesBottom = FHitZone == hzBottomLeft || FHitZone == hzBottomRight || FHitZone == hzBottom;
-    if (movesLeft) {
-        newLeft = SnapX(left + dx);
-        if (FHitZone != hzMove)
-            newWidth = width + left - newLeft;
-    }
-    if (movesTop) {
-        newTop = SnapY(top + dy);
-        if (FHitZone != hzMove)
-            newHeight = height + top - newTop;
-    }
-    if (movesRight)
-        newWidth = SnapX(width + dx) - 1;
-    if (movesBottom)
-        newHeight = SnapY(height + dy) - 1;
-    return QRect(newLeft, newTop, std::max(newWidth, MinimumFrameSize), std::max(newHeight, MinimumFrameSize));
+    return FrameGeometry::DraggedBounds(FBounds, FHitZone, FDragStart, pos, QSize(FSnapX, FSnapY));
 }
 
 void TGHandle::mouseReleaseEvent(QMouseEvent *event)
@@ -491,12 +394,12 @@ void TGHandle::keyPressEvent(QKeyEvent *event)
     if (IsArrowKey(key)) {
         if (!FNudging) {
             FNudging = true;
-            FNudgeLeft = FBounds.x() + 2;
-            FNudgeTop = FBounds.y() + 2;
-            FNudgeRight = FBounds.x() + FBounds.width() - 3;
-            FNudgeBottom = FBounds.y() + FBounds.height() - 3;
+            FNudge = {FBounds.x() + 2, FBounds.y() + 2, FBounds.x() + FBounds.width() - 3,
+                      FBounds.y() + FBounds.height() - 3};
         }
-        ApplyNudgeKey(key, event->modifiers().testFlag(Qt::ShiftModifier));
+        // Shift resizes a single object and moves several.
+        const bool resize = event->modifiers().testFlag(Qt::ShiftModifier) && FSelection.Count() == 1;
+        FNudge = FrameGeometry::Nudged(FNudge, key, resize, FSurface.size());
     }
     if (OnKeyDown)
         OnKeyDown(key, event->modifiers());
@@ -506,39 +409,6 @@ void TGHandle::keyPressEvent(QKeyEvent *event)
 
 // Only the preview moves while a key is held; the objects follow once, on
 // release. Nudges ignore the grid.
-void TGHandle::ApplyNudgeKey(int key, bool shift)
-{
-    const int width = FNudgeRight - FNudgeLeft + 1;
-    const int height = FNudgeBottom - FNudgeTop + 1;
-    const bool roomRight = FSurface.width() >= width + FNudgeLeft;
-    const bool roomBelow = FSurface.height() >= height + FNudgeTop;
-    if (shift && FSelection.Count() == 1) {
-        if (key == Qt::Key_Left && width > MinimumNudgeSize)
-            --FNudgeRight;
-        else if (key == Qt::Key_Up && height > MinimumNudgeSize)
-            --FNudgeBottom;
-        else if (key == Qt::Key_Right && roomRight)
-            ++FNudgeRight;
-        else if (key == Qt::Key_Down && roomBelow)
-            ++FNudgeBottom;
-        return;
-    }
-    int dx = 0;
-    int dy = 0;
-    if (key == Qt::Key_Left && FNudgeLeft > 0)
-        dx = -1;
-    else if (key == Qt::Key_Up && FNudgeTop > 0)
-        dy = -1;
-    else if (key == Qt::Key_Right && roomRight)
-        dx = 1;
-    else if (key == Qt::Key_Down && roomBelow)
-        dy = 1;
-    FNudgeLeft += dx;
-    FNudgeRight += dx;
-    FNudgeTop += dy;
-    FNudgeBottom += dy;
-}
-
 void TGHandle::keyReleaseEvent(QKeyEvent *event)
 {
     // Qt reports a held key as repeated release and press pairs; only the
@@ -553,7 +423,7 @@ void TGHandle::keyReleaseEvent(QKeyEvent *event)
 void TGHandle::FinishNudge()
 {
     FNudging = false;
-    SetBounds(FNudgeLeft - 2, FNudgeTop - 2, FNudgeRight - FNudgeLeft + 5, FNudgeBottom - FNudgeTop + 5);
+    SetBounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5, FNudge.Bottom - FNudge.Top + 5);
     RepaintSurface();
 }
 

@@ -23,7 +23,7 @@ THitZone ZoneAt(QPoint pos, QSize frame)
     const auto near = [](int a, int b) { return std::abs(a - b) < 8; };
     const bool middleX = std::fabs(x - right / 2.0) < 6;
     const bool middleY = std::fabs(y - bottom / 2.0) < 6;
-    // Later matches win, so the edge middles take over from the corners of small frames.
+    // Later matches win.
     THitZone zone = hzMove;
     if (near(x, 0) && near(y, 0))
         zone = hzTopLeft;

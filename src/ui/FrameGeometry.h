@@ -17,6 +17,7 @@ namespace FrameGeometry {
 enum THitZone { hzMove, hzTopLeft, hzTopRight, hzBottomLeft, hzBottomRight, hzTop, hzLeft, hzBottom, hzRight };
 
 // The zone under pos (frame coordinates) of a frame of the given size.
+// Where zones overlap on a small frame, the edge middles win over the corners.
 THitZone ZoneAt(QPoint pos, QSize frame);
 
 // step × (v div step), truncating toward zero.

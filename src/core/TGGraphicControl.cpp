@@ -1,10 +1,26 @@
 #include "core/TGGraphicControl.h"
 
+#include "core/Arrangement.h"
 #include "core/PropertyBuilder.h"
 #include "core/TDesign.h"
 #include "platform/WinMath.h"
 
 #include <QPainter>
+
+namespace {
+
+void CenterOnCard(TGGraphicControl &object, Qt::Orientation direction)
+{
+    const TDesign *design = object.Design();
+    if (!design)
+        return;
+    const QSize card(design->Width(), design->Height());
+    const QPoint corner = Arrangement::Centered(object.BoundsRect(), card, direction);
+    object.SetBounds(corner.x(), corner.y(), object.Width(), object.Height());
+    object.Changed();
+}
+
+} // namespace
 
 TGGraphicControl::TGGraphicControl() = default;
 
@@ -123,18 +139,12 @@ void TGGraphicControl::SetZoom(float newFactor)
 
 void TGGraphicControl::CenterVertically()
 {
-    if (!FDesign)
-        return;
-    SetTop(FDesign->Height() / 2 - FHeight / 2);
-    Changed();
+    CenterOnCard(*this, Qt::Vertical);
 }
 
 void TGGraphicControl::CenterHorizontally()
 {
-    if (!FDesign)
-        return;
-    SetLeft(FDesign->Width() / 2 - FWidth / 2);
-    Changed();
+    CenterOnCard(*this, Qt::Horizontal);
 }
 
 QString TGGraphicControl::TrimSpaces(const QString &text)

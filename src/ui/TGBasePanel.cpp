@@ -26,10 +26,6 @@
 
 namespace {
 
-// Two deliveries of one Ctrl+V (the main window and the focused frame both
-// hand keys to the surface) come closer together than this.
-constexpr qint64 PasteGuardMs = 1000;
-
 // Runs a step whose failure must not stop the caller.
 template <class F>
 void IgnoringFailure(F step)
@@ -47,8 +43,8 @@ TGBasePanel::TGBasePanel(TDesign &design, const QString &programFolder, QWidget 
       FDesign(design),
       FFrame(new TGHandle(*this)),
       FFiler(StandardClasses()),
+      FClipboard(StandardClasses(), programFolder),
       FClock(&TClock::System()),
-      FClipboardFileName(QDir(programFolder).filePath(QStringLiteral("Clipbrd.tmp"))),
       FScratchFileName(QDir(programFolder).filePath(QStringLiteral("TempFile.tmp")))
 {
     setFocusPolicy(Qt::ClickFocus);
@@ -77,7 +73,6 @@ TGBasePanel::~TGBasePanel()
     // The frame calls back into the surface; it goes while the surface is whole.
     delete FFrame;
     FFrame = nullptr;
-    QFile::remove(FClipboardFileName);
     QFile::remove(FScratchFileName);
 }
 
@@ -100,6 +95,12 @@ void TGBasePanel::DisconnectDesign()
     FDesign.OnRepaintRequested = nullptr;
     FDesign.OnObjectBecameUnselectable = nullptr;
     FDesign.OnObjectRemoving = nullptr;
+}
+
+void TGBasePanel::SetClock(const TClock &clock)
+{
+    FClock = &clock;
+    FClipboard.SetClock(clock);
 }
 
 // ---------------------------------------------------------------- card state
@@ -274,7 +275,7 @@ void TGBasePanel::ObjectMouseDown(TGGraphicControl *sender, Qt::MouseButton butt
         FFrame->ClearSelection();
     FFrame->AddToSelection(sender);
     update();
-    if (FFrame->SelectedCount() == 1 && button == Qt::RightButton)
+    if (FFrame->Selection().Count() == 1 && button == Qt::RightButton)
         ShowObjectMenu(*sender, mapToGlobal(surfacePos));
 }
 
@@ -361,35 +362,10 @@ void TGBasePanel::SurfaceMouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifier
         SetScreenCursor(TCursors::crDefault);
 }
 
-bool TGBasePanel::BandTouches(const TRect &band, const QRect &objectBounds)
-{
-    if (objectBounds.width() <= 0 || objectBounds.height() <= 0)
-        return false;
-    const int objectRight = objectBounds.x() + objectBounds.width();
-    const int objectBottom = objectBounds.y() + objectBounds.height();
-    return band.Left < objectRight && objectBounds.x() < band.Right && band.Top < objectBottom
-        && objectBounds.y() < band.Bottom;
-}
-
 void TGBasePanel::SelectInRect(const TRect &r, bool shift)
 {
-    std::vector<TGGraphicControl *> chosen;
-    if (shift)
-        chosen = FFrame->Selection();
-    FFrame->ClearSelection();
-    for (int i = FDesign.Count() - 1; i >= 0; --i) {
-        TGGraphicControl *object = FDesign.At(i);
-        if (!BandTouches(r, object->BoundsRect()))
-            continue;
-        const auto it = std::find(chosen.begin(), chosen.end(), object);
-        if (it != chosen.end() && shift)
-            chosen.erase(it);
-        else
-            chosen.push_back(object);
-    }
-    // Unselectable objects are refused here.
-    for (TGGraphicControl *object : chosen)
-        FFrame->AddToSelection(object);
+    // Unselectable objects are refused as they are added.
+    FFrame->SelectOnly(FFrame->Selection().ChosenByBand(FDesign, r, shift));
     update();
 }
 
@@ -403,15 +379,12 @@ void TGBasePanel::FrameMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers m
     }
     if (!modifiers.testFlag(Qt::ShiftModifier))
         return;
-    std::vector<TGGraphicControl *> kept = FFrame->Selection();
+    TSelection kept = FFrame->Selection();
     FFrame->ClearSelection();
     QCoreApplication::processEvents();
-    const bool shiftStillHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    for (int i = int(kept.size()) - 1; i >= 0; --i) {
-        if (shiftStillHeld && kept[size_t(i)]->BoundsRect().contains(pos))
-            kept.erase(kept.begin() + i);
-    }
-    for (TGGraphicControl *object : kept)
+    if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier))
+        kept.RemoveObjectsAt(pos);
+    for (TGGraphicControl *object : kept.Objects())
         FFrame->AddToSelection(object);
     QCoreApplication::processEvents();
 }
@@ -430,13 +403,10 @@ void TGBasePanel::mouseDoubleClickEvent(QMouseEvent *event)
 void TGBasePanel::FrameDoubleClick(QPoint framePos)
 {
     const QPoint pos = framePos + FFrame->Bounds().topLeft();
-    if (FFrame->SelectedCount() == 1) {
-        TGGraphicControl *object = FFrame->SelectedAt(0);
-        if (object->BoundsRect().adjusted(-2, -2, 2, 2).contains(pos)) {
-            std::unique_ptr<TGObjectMenu> menu = TGObjectMenu::Create(*this, *object);
-            if (!menu->RunDoubleClickAction())
-                menu->Exec(mapToGlobal(pos));
-        }
+    if (TGGraphicControl *object = FFrame->Selection().SoleObjectNear(pos, 2)) {
+        std::unique_ptr<TGObjectMenu> menu = TGObjectMenu::Create(*this, *object);
+        if (!menu->RunDoubleClickAction())
+            menu->Exec(mapToGlobal(pos));
     }
     FFrame->SetAfterDoubleClick(true);
 }
@@ -463,12 +433,6 @@ void TGBasePanel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
 
 // ---------------------------------------------------------------- clipboard
 
-void TGBasePanel::WriteSelectionToClipboard()
-{
-    std::vector<const TGGraphicControl *> objects(FFrame->Selection().begin(), FFrame->Selection().end());
-    FFiler.WriteSelection(objects, FClipboardFileName);
-}
-
 void TGBasePanel::DestroyObject(TGGraphicControl *object)
 {
     IgnoringFailure([&] { FDesign.Remove(object); });
@@ -476,7 +440,7 @@ void TGBasePanel::DestroyObject(TGGraphicControl *object)
 
 void TGBasePanel::DeleteSelection()
 {
-    const std::vector<TGGraphicControl *> selection = FFrame->Selection();
+    const std::vector<TGGraphicControl *> selection = FFrame->Selection().Objects();
     for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
         FFrame->RemoveFromSelection(*it);
         DestroyObject(*it);
@@ -487,9 +451,8 @@ void TGBasePanel::DeleteSelection()
 
 void TGBasePanel::PasteFromClipboard()
 {
-    if (!QFileInfo::exists(FClipboardFileName))
+    if (!FClipboard.PasteInto(FDesign))
         return;
-    FFiler.PasteFromFile(FDesign, FClipboardFileName);
     HookAllObjects();
     FireLabelChanged();
     QCoreApplication::processEvents();
@@ -500,25 +463,18 @@ void TGBasePanel::ClipboardOperation(TClipboardKind kind)
 {
     switch (kind) {
     case TClipboardKind::ckCopy:
-        WriteSelectionToClipboard();
+        FClipboard.Store(FFrame->Selection().Objects());
         break;
     case TClipboardKind::ckCut:
-        WriteSelectionToClipboard();
+        FClipboard.Store(FFrame->Selection().Objects());
         DeleteSelection();
         break;
     case TClipboardKind::ckDelete:
         DeleteSelection();
         break;
-    case TClipboardKind::ckPaste: {
-        const qint64 now = FClock->NowMs();
-        if (FLastPasteTime == 0)
-            FLastPasteTime = now;
-        else if (now - FLastPasteTime < PasteGuardMs)
-            return;
-        PasteFromClipboard();
-        FLastPasteTime = FClock->NowMs();
+    case TClipboardKind::ckPaste:
+        FClipboard.RunGuarded([this] { PasteFromClipboard(); });
         break;
-    }
     }
 }
 
@@ -526,7 +482,7 @@ void TGBasePanel::ObjectClipboardOperation(TGGraphicControl *object, TClipboardK
 {
     if (!object)
         return;
-    if (FFrame->IndexOfSelected(object) >= 0) {
+    if (FFrame->Selection().Contains(object)) {
         ClipboardOperation(kind);
         return;
     }
@@ -535,7 +491,7 @@ void TGBasePanel::ObjectClipboardOperation(TGGraphicControl *object, TClipboardK
         return;
     }
     if (kind == TClipboardKind::ckCopy || kind == TClipboardKind::ckCut)
-        FFiler.WriteObject(*object, FClipboardFileName);
+        FClipboard.Store(*object);
     if (kind == TClipboardKind::ckCut || kind == TClipboardKind::ckDelete) {
         FireLabelChanged();
         FFrame->RemoveFromSelection(object);
@@ -574,7 +530,7 @@ TGGraphicControl *TGBasePanel::CloneObject(TGGraphicControl &source)
         return nullptr;
     copy->SetTop(source.Top() + 25);
     FDesign.BringToFront(copy);
-    if (FFrame->IndexOfSelected(&source) >= 0) {
+    if (FFrame->Selection().Contains(&source)) {
         FFrame->RemoveFromSelection(&source);
         FFrame->AddToSelection(copy);
     }
@@ -677,13 +633,14 @@ void TGBasePanel::BuildSurfaceMenu()
     FSurfaceMenu->addSeparator();
     FDeleteAction = AddMenuCommand("Delete", [this] { ClipboardOperation(TClipboardKind::ckDelete); });
     FSurfaceMenu->addSeparator();
-    FAlignLeftAction = AddMenuCommand("Align Left", [this] { AlignLeft(); });
-    FAlignRightAction = AddMenuCommand("Align Right", [this] { AlignRight(); });
-    FAlignTopsAction = AddMenuCommand("Align Tops", [this] { AlignTops(); });
-    FAlignBottomsAction = AddMenuCommand("Align Bottoms", [this] { AlignBottoms(); });
+    using Arrangement::TAlignEdge;
+    FAlignLeftAction = AddMenuCommand("Align Left", [this] { Align(TAlignEdge::aeLeft); });
+    FAlignRightAction = AddMenuCommand("Align Right", [this] { Align(TAlignEdge::aeRight); });
+    FAlignTopsAction = AddMenuCommand("Align Tops", [this] { Align(TAlignEdge::aeTop); });
+    FAlignBottomsAction = AddMenuCommand("Align Bottoms", [this] { Align(TAlignEdge::aeBottom); });
     FSurfaceMenu->addSeparator();
-    FCenterVerticallyAction = AddMenuCommand("Center Vertically", [this] { CenterSelectionVertically(); });
-    FCenterHorizontallyAction = AddMenuCommand("Center Horizontally", [this] { CenterSelectionHorizontally(); });
+    FCenterVerticallyAction = AddMenuCommand("Center Vertically", [this] { CenterSelection(Qt::Vertical); });
+    FCenterHorizontallyAction = AddMenuCommand("Center Horizontally", [this] { CenterSelection(Qt::Horizontal); });
     FSurfaceMenu->addSeparator();
     FLockAllAction = AddMenuCommand("Lock All", [this] { LockAll(true); });
     FUnlockAllAction = AddMenuCommand("Unlock All", [this] { LockAll(false); });
@@ -698,12 +655,12 @@ void TGBasePanel::BuildSurfaceMenu()
 
 void TGBasePanel::UpdateSurfaceMenu()
 {
-    const bool selected = FFrame->SelectedCount() > 0;
+    const bool selected = !FFrame->Selection().IsEmpty();
     for (QAction *action : {FBringToFrontAction, FSendToBackAction, FCutAction, FCopyAction, FDeleteAction,
                             FAlignLeftAction, FAlignRightAction, FAlignTopsAction, FAlignBottomsAction,
                             FCenterVerticallyAction, FCenterHorizontallyAction, FFontAction})
         action->setEnabled(selected);
-    FPasteAction->setEnabled(QFileInfo::exists(FClipboardFileName));
+    FPasteAction->setEnabled(FClipboard.HasContent());
     // Locking needs something on the card to lock.
     FLockAllAction->setEnabled(FDesign.Count() > 0);
     FUnlockAllAction->setEnabled(FDesign.Count() > 0);
@@ -720,79 +677,31 @@ void TGBasePanel::ShowObjectMenu(TGGraphicControl &object, QPoint globalPos)
     menu->Exec(globalPos);
 }
 
-// Each alignment finds the extreme edge among the selected objects, starting
-// from the far side of the card; when no object lies beyond that start,
-// nothing moves.
-void TGBasePanel::AlignLeft()
+void TGBasePanel::Align(Arrangement::TAlignEdge edge)
 {
-    if (FFrame->SelectedCount() == 0)
+    if (FFrame->Selection().IsEmpty())
         return;
     FireLabelChanged();
-    int m = width();
-    for (const TGGraphicControl *object : FFrame->Selection())
-        m = std::min(m, object->Left());
-    if (m < width())
-        for (TGGraphicControl *object : FFrame->Selection())
-            object->SetLeft(m);
+    // Moving objects reports their changes, whose handlers may touch the selection.
+    const std::vector<TGGraphicControl *> selection = FFrame->Selection().Objects();
+    std::vector<QRect> bounds;
+    for (const TGGraphicControl *object : selection)
+        bounds.push_back(object->BoundsRect());
+    const std::vector<QPoint> corners = Arrangement::Aligned(bounds, edge, size());
+    for (size_t i = 0; i < selection.size(); ++i)
+        selection[i]->SetBounds(corners[i].x(), corners[i].y(), bounds[i].width(), bounds[i].height());
     update();
 }
 
-void TGBasePanel::AlignRight()
+void TGBasePanel::CenterSelection(Qt::Orientation direction)
 {
-    if (FFrame->SelectedCount() == 0)
-        return;
-    FireLabelChanged();
-    int m = 0;
-    for (const TGGraphicControl *object : FFrame->Selection())
-        m = std::max(m, object->Left() + object->Width());
-    if (m > 0)
-        for (TGGraphicControl *object : FFrame->Selection())
-            object->SetLeft(m - object->Width());
-    update();
-}
-
-void TGBasePanel::AlignTops()
-{
-    if (FFrame->SelectedCount() == 0)
-        return;
-    FireLabelChanged();
-    int m = height();
-    for (const TGGraphicControl *object : FFrame->Selection())
-        m = std::min(m, object->Top());
-    if (m < height())
-        for (TGGraphicControl *object : FFrame->Selection())
-            object->SetTop(m);
-    update();
-}
-
-void TGBasePanel::AlignBottoms()
-{
-    if (FFrame->SelectedCount() == 0)
-        return;
-    FireLabelChanged();
-    int m = 0;
-    for (const TGGraphicControl *object : FFrame->Selection())
-        m = std::max(m, object->Top() + object->Height());
-    if (m > 0)
-        for (TGGraphicControl *object : FFrame->Selection())
-            object->SetTop(m - object->Height());
-    update();
-}
-
-void TGBasePanel::CenterSelectionVertically()
-{
-    const std::vector<TGGraphicControl *> selection = FFrame->Selection();
-    for (TGGraphicControl *object : selection)
-        object->CenterVertically();
-    QCoreApplication::processEvents();
-    update();
-}
-
-void TGBasePanel::CenterSelectionHorizontally()
-{
-    const std::vector<TGGraphicControl *> selection = FFrame->Selection();
-    for (TGGraphicControl *object : selection)
-        object->CenterHorizontally();
+    const std::vector<TGGraphicControl *> selection = FFrame->Selection().Objects();
+    for (TGGraphicControl *object : selection) {
+        if (direction == Qt::Vertical)
+            object->CenterVertically();
+        else
+            object->CenterHorizontally();
+    }
     QCoreApplication::processEvents();
     update();
 }
@@ -822,7 +731,7 @@ void TGBasePanel::ChooseFont()
     TFont font;
     font.Assign(FDefaultFont);
     if (TFontChooser::Choose(this, font, false)) {
-        const std::vector<TGGraphicControl *> selection = FFrame->Selection();
+        const std::vector<TGGraphicControl *> selection = FFrame->Selection().Objects();
         for (TGGraphicControl *object : selection)
             object->ApplyFont(font);
     }

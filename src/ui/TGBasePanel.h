@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Arrangement.h"
 #include "core/Enumerations.h"
 #include "core/TFont.h"
 #include "core/TGLabelObjectFiler.h"
+#include "core/TScratchClipboard.h"
 #include "core/TZoomGuard.h"
 #include "platform/TCursor.h"
 #include "platform/TRect.h"
@@ -31,9 +33,9 @@ class TReport;
 // make the design first). The surface installs its handlers on the design's
 // notifications and removes them again when it is destroyed.
 //
-// The clipboard is the scratch file "Clipbrd.tmp" in the program folder, in
-// the design stream format, so that it survives from one command to the
-// next; it and "TempFile.tmp" are deleted when the surface is destroyed.
+// The clipboard commands work through a TScratchClipboard in the program
+// folder; its file and "TempFile.tmp" are deleted when the surface is
+// destroyed.
 class TGBasePanel : public QWidget
 {
 public:
@@ -49,7 +51,7 @@ public:
     // The timing rules (paste guard, quick clicks, drag start) read this
     // clock; tests set their own. It must outlive the surface.
     const TClock &Clock() const { return *FClock; }
-    void SetClock(const TClock &clock) { FClock = &clock; }
+    void SetClock(const TClock &clock);
 
     // The card's size in pixels at the current zoom; the widget takes it.
     void SetCardSize(int width, int height);
@@ -80,7 +82,7 @@ public:
     const TFont &DefaultFont() const { return FDefaultFont; }
     void SetDefaultFont(const TFont &font) { FDefaultFont.Assign(font); }
 
-    QString ClipboardFileName() const { return FClipboardFileName; }
+    QString ClipboardFileName() const { return FClipboard.FileName(); }
     QString ScratchFileName() const { return FScratchFileName; }
 
     // The card at 100 % until the guard goes, then at the zoom it had; the
@@ -117,12 +119,9 @@ public:
     TGGraphicControl *ObjectAt(QPoint pos) const;
 
     // The surface menu's commands.
-    void AlignLeft();
-    void AlignRight();
-    void AlignTops();
-    void AlignBottoms();
-    void CenterSelectionVertically();
-    void CenterSelectionHorizontally();
+    void Align(Arrangement::TAlignEdge edge);
+    // Centres each selected object on the card; Qt::Vertical moves them up or down.
+    void CenterSelection(Qt::Orientation direction);
     void LockAll(bool locked);
     void MarkAllUnselectable(bool unselectable);
     void SelectAll();
@@ -147,9 +146,6 @@ public:
     // The dotted outline a band or a preview draws, exclusive of its right
     // and bottom edge; XOR, so drawing it twice leaves the pixels as they were.
     static void DrawXorOutline(QPainter &painter, const TRect &r);
-    // Whether a band selects an object: the band's right column and bottom
-    // row are not part of it.
-    static bool BandTouches(const TRect &band, const QRect &objectBounds);
 
     // A drawing tool finished its drag (r normalised).
     std::function<void(const TRect &)> DroppedObjectEvent;
@@ -187,7 +183,6 @@ private:
     void SelectInRect(const TRect &r, bool shift);
     TRect NormalizedBand() const;
     void UpdateHoverCursor(QPoint pos);
-    void WriteSelectionToClipboard();
     void DeleteSelection();
     void PasteFromClipboard();
     void DestroyObject(TGGraphicControl *object);
@@ -197,9 +192,9 @@ private:
     TGHandle *FFrame;
     std::unique_ptr<QMenu> FSurfaceMenu;
     TGLabelObjectFiler FFiler;
+    TScratchClipboard FClipboard;
     const TClock *FClock;
     TFont FDefaultFont;
-    QString FClipboardFileName;
     QString FScratchFileName;
     bool FPointing = true;
     bool FShowGrid = false;
@@ -210,7 +205,6 @@ private:
     bool FSelecting = false;
     bool FRefitPending = false;
     TRect FRubberRect;
-    qint64 FLastPasteTime = 0;
     TCursor FScreenCursor = TCursors::crDefault;
 
     QAction *FBringToFrontAction = nullptr;

@@ -10,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -19,37 +17,37 @@ namespace {
 // a click on an object starts only once this much time has passed.
 constexpr qint64 QuickClickMs = 150;
 constexpr qint64 DragStartMs = 10;
-constexpr int MinimumFrameSize = 5;
-// Shift+arrow shrinks a single object no further than this preview size.
-constexpr int MinimumNudgeSize = 10;
 
 bool IsArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
-TCursor ZoneCursor(TGHandle::THitZone zone)
+TCursor ZoneCursor(FrameGeometry::THitZone zone)
 {
+    using namespace FrameGeometry;
     switch (zone) {
-    case TGHandle::hzTopLeft:
-    case TGHandle::hzBottomRight:
+    case hzTopLeft:
+    case hzBottomRight:
         return TCursors::crSizeNWSE;
-    case TGHandle::hzTopRight:
-    case TGHandle::hzBottomLeft:
+    case hzTopRight:
+    case hzBottomLeft:
         return TCursors::crSizeNESW;
-    case TGHandle::hzTop:
-    case TGHandle::hzBottom:
+    case hzTop:
+    case hzBottom:
         return TCursors::crSizeNS;
-    case TGHandle::hzLeft:
-    case TGHandle::hzRight:
+    case hzLeft:
+    case hzRight:
         return TCursors::crSizeWE;
-    case TGHandle::hzMove:
+    case hzMove:
         break;
     }
     return TCursorImages::crHandGrab;
 }
 
 } // namespace
+
+using FrameGeometry::hzMove;
 
 TGHandle::TGHandle(TGBasePanel &surface) : QWidget(&surface), FSurface(surface)
 {
@@ -66,23 +64,18 @@ qint64 TGHandle::Now() const
     return FSurface.Clock().NowMs();
 }
 
-TGGraphicControl *TGHandle::SelectedAt(int index) const
-{
-    if (index < 0 || index >= SelectedCount())
-        return nullptr;
-    return FSelection[size_t(index)];
-}
-
-int TGHandle::IndexOfSelected(const TGGraphicControl *object) const
-{
-    const auto it = std::find(FSelection.begin(), FSelection.end(), object);
-    return it == FSelection.end() ? -1 : int(it - FSelection.begin());
-}
-
 void TGHandle::SetFrameBounds(const QRect &bounds)
 {
     FBounds = bounds;
     setGeometry(bounds);
+}
+
+// The frame reaches 2 pixels left of and above the objects, and beyond
+// pixels right of and below them.
+void TGHandle::FitAround(const QRect &objects, int beyond)
+{
+    SetFrameBounds(QRect(objects.x() - 2, objects.y() - 2, objects.width() + 2 + beyond,
+                         objects.height() + 2 + beyond));
 }
 
 void TGHandle::GrowAround(const TGGraphicControl &object)
@@ -96,21 +89,21 @@ void TGHandle::GrowAround(const TGGraphicControl &object)
 
 void TGHandle::AddToSelection(TGGraphicControl *object)
 {
-    if (!object || object->Unselectable())
+    if (!TSelection::Accepts(object))
         return;
     FPressTime = Now();
-    if (IndexOfSelected(object) >= 0)
+    if (FSelection.Contains(object))
         return;
     FSurface.SetScreenCursor(TCursorImages::crHandGrab);
-    if (FSelection.empty()) {
+    if (FSelection.IsEmpty()) {
         FDragShown = false;
         setEnabled(true);
         show();
-        SetFrameBounds(QRect(object->Left() - 2, object->Top() - 2, object->Width() + 5, object->Height() + 5));
+        FitAround(object->BoundsRect(), 3);
     } else {
         GrowAround(*object);
     }
-    FSelection.push_back(object);
+    FSelection.Add(object);
     FHitZone = hzMove;
     raise();
     FCaptured = true;
@@ -129,34 +122,35 @@ void TGHandle::HideEmptyFrame()
 
 void TGHandle::RemoveFromSelection(TGGraphicControl *object)
 {
-    const int index = IndexOfSelected(object);
-    if (index < 0)
+    if (!FSelection.Remove(object))
         return;
-    FSelection.erase(FSelection.begin() + index);
-    if (FSelection.empty()) {
+    if (FSelection.IsEmpty())
         HideEmptyFrame();
-    } else {
-        const TGGraphicControl &first = *FSelection.front();
-        SetFrameBounds(QRect(first.Left() - 2, first.Top() - 2, first.Width() + 5, first.Height() + 5));
-        for (const TGGraphicControl *other : FSelection)
-            GrowAround(*other);
-    }
+    else
+        FitAround(FSelection.BoundingRect(), 3);
     RepaintSurface();
 }
 
 void TGHandle::ClearSelection()
 {
-    FSelection.clear();
+    FSelection.Clear();
     HideEmptyFrame();
     SetFrameBounds(QRect(FBounds.topLeft(), QSize(24, 24)));
     RepaintSurface();
 }
 
+void TGHandle::SelectOnly(const std::vector<TGGraphicControl *> &objects)
+{
+    ClearSelection();
+    for (TGGraphicControl *object : objects)
+        AddToSelection(object);
+}
+
 void TGHandle::BringSelectionToFront()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    for (TGGraphicControl *object : FSelection)
+    for (TGGraphicControl *object : FSelection.Objects())
         FSurface.Design().BringToFront(object);
     raise();
     setFocus();
@@ -165,9 +159,9 @@ void TGHandle::BringSelectionToFront()
 
 void TGHandle::SendSelectionToBack()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    for (TGGraphicControl *object : FSelection)
+    for (TGGraphicControl *object : FSelection.Objects())
         FSurface.Design().SendToBack(object);
     raise();
     setFocus();
@@ -176,22 +170,12 @@ void TGHandle::SendSelectionToBack()
 
 void TGHandle::FitToSelection()
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    int minLeft = FSelection.front()->Left();
-    int minTop = FSelection.front()->Top();
-    int maxRight = minLeft + FSelection.front()->Width();
-    int maxBottom = minTop + FSelection.front()->Height();
-    for (const TGGraphicControl *object : FSelection) {
-        minLeft = std::min(minLeft, object->Left());
-        minTop = std::min(minTop, object->Top());
-        maxRight = std::max(maxRight, object->Left() + object->Width());
-        maxBottom = std::max(maxBottom, object->Top() + object->Height());
-    }
     raise();
     // One pixel larger to the right and below than the frame a selection
     // grows to object by object.
-    SetFrameBounds(QRect(minLeft - 2, minTop - 2, maxRight - minLeft + 6, maxBottom - minTop + 6));
+    FitAround(FSelection.BoundingRect(), 4);
     RepaintSurface();
 }
 
@@ -199,7 +183,7 @@ void TGHandle::SetBounds(int left, int top, int width, int height)
 {
     const QRect old = FBounds;
     // Moving objects reports their changes, whose handlers may touch the selection.
-    const std::vector<TGGraphicControl *> selection = FSelection;
+    const std::vector<TGGraphicControl *> selection = FSelection.Objects();
     for (TGGraphicControl *object : selection) {
         if (object->Locked())
             continue;
@@ -207,16 +191,6 @@ void TGHandle::SetBounds(int left, int top, int width, int height)
                           width + object->Width() - old.width(), height + object->Height() - old.height());
     }
     SetFrameBounds(QRect(left, top, width, height));
-}
-
-int TGHandle::SnapX(int v) const
-{
-    return FSnapX * (v / FSnapX);
-}
-
-int TGHandle::SnapY(int v) const
-{
-    return FSnapY * (v / FSnapY);
 }
 
 void TGHandle::SetGridX(int value)
@@ -257,37 +231,14 @@ void TGHandle::SetSecondaryColor(TColor value)
     RepaintSurface();
 }
 
-std::vector<QRect> TGHandle::SelectionSquares(const QRect &objectBounds, bool onlyOne)
-{
-    const int left = objectBounds.x() - 2;
-    const int top = objectBounds.y() - 2;
-    const int right = objectBounds.x() + objectBounds.width() + 2;
-    const int bottom = objectBounds.y() + objectBounds.height() + 2;
-    std::vector<QRect> squares = {
-        QRect(left, top, 5, 5),
-        QRect(right - 5, top, 5, 5),
-        QRect(right - 5, bottom - 5, 5, 5),
-        QRect(left, bottom - 5, 5, 5),
-    };
-    if (onlyOne) {
-        const int halfWidth = (right - left) / 2;
-        const int halfHeight = (bottom - top) / 2;
-        squares.emplace_back(left + halfWidth - 2, top, 5, 5);
-        squares.emplace_back(left + halfWidth - 2, bottom - 5, 5, 5);
-        squares.emplace_back(left, top + halfHeight - 2, 5, 5);
-        squares.emplace_back(right - 5, top + halfHeight - 2, 5, 5);
-    }
-    return squares;
-}
-
 void TGHandle::DrawSelectionSquares(QPainter &surfacePainter) const
 {
-    if (FSelection.empty())
+    if (FSelection.IsEmpty())
         return;
-    const bool onlyOne = FSelection.size() == 1;
+    const bool onlyOne = FSelection.Count() == 1;
     const QColor color = toQColor(colorToRGB(onlyOne ? FColor : FSecondaryColor));
-    for (const TGGraphicControl *object : FSelection)
-        for (const QRect &square : SelectionSquares(object->BoundsRect(), onlyOne))
+    for (const TGGraphicControl *object : FSelection.Objects())
+        for (const QRect &square : FrameGeometry::SelectionSquares(object->BoundsRect(), onlyOne))
             surfacePainter.fillRect(square, color);
 }
 
@@ -298,7 +249,7 @@ void TGHandle::DrawPreviews(QPainter &surfacePainter) const
                                                      FDragBounds.x() + FDragBounds.width() - 3,
                                                      FDragBounds.y() + FDragBounds.height() - 3});
     if (FNudging)
-        TGBasePanel::DrawXorOutline(surfacePainter, {FNudgeLeft, FNudgeTop, FNudgeRight, FNudgeBottom});
+        TGBasePanel::DrawXorOutline(surfacePainter, FNudge);
 }
 
 void TGHandle::RepaintSurface()
@@ -327,8 +278,8 @@ void TGHandle::mousePressEvent(QMouseEvent *event)
 void TGHandle::ShowRightClickMenu(QPoint surfacePos)
 {
     const QPoint globalPos = FSurface.mapToGlobal(surfacePos);
-    if (FSelection.size() == 1 && FSelection.front()->BoundsRect().adjusted(-2, -2, 2, 2).contains(surfacePos))
-        FSurface.ShowObjectMenu(*FSelection.front(), globalPos);
+    if (TGGraphicControl *object = FSelection.SoleObjectNear(surfacePos, 2))
+        FSurface.ShowObjectMenu(*object, globalPos);
     else
         FSurface.ShowSurfaceMenu(globalPos);
 }
@@ -367,7 +318,7 @@ void TGHandle::FrameMouseMove(QPoint pos, Qt::MouseButtons buttons, Qt::Keyboard
             FCaptured = false;
         if (!FDragging)
             FSurface.SetScreenCursor(TCursorImages::crHandGrab);
-        const THitZone zone = FSelection.size() == 1 ? ZoneAt(pos) : hzMove;
+        const THitZone zone = FSelection.Count() == 1 ? ZoneAt(pos) : hzMove;
         if (FDragging) {
             FDragBounds = DraggedBounds(ClampToSurface(pos));
             FDragShown = true;
@@ -385,82 +336,20 @@ void TGHandle::FrameMouseMove(QPoint pos, Qt::MouseButtons buttons, Qt::Keyboard
 
 TGHandle::THitZone TGHandle::ZoneAt(QPoint pos)
 {
-    const int x = pos.x();
-    const int y = pos.y();
-    const int right = FBounds.width();
-    const int bottom = FBounds.height();
-    const auto near = [](int a, int b) { return std::abs(a - b) < 8; };
-    const bool middleX = std::fabs(x - right / 2.0) < 6;
-    const bool middleY = std::fabs(y - bottom / 2.0) < 6;
-    // Later matches win, so the edge middles take over from the corners of small frames.
-    THitZone zone = hzMove;
-    if (near(x, 0) && near(y, 0))
-        zone = hzTopLeft;
-    if (near(x, right) && near(y, bottom))
-        zone = hzBottomRight;
-    if (near(x, right) && near(y, 0))
-        zone = hzTopRight;
-    if (near(x, 0) && near(y, bottom))
-        zone = hzBottomLeft;
-    if (middleX && near(y, 0))
-        zone = hzTop;
-    if (middleX && near(y, bottom))
-        zone = hzBottom;
-    if (middleY && near(x, 0))
-        zone = hzLeft;
-    if (middleY && near(x, right))
-        zone = hzRight;
+    const THitZone zone = FrameGeometry::ZoneAt(pos, FBounds.size());
     if (zone != hzMove)
         FSurface.SetScreenCursor(ZoneCursor(zone));
     return zone;
 }
 
-// The pointer may not leave the surface while dragging, so the frame's
-// corner stays on the card as far as the pointer can take it.
 QPoint TGHandle::ClampToSurface(QPoint pos) const
 {
-    int x = std::max(pos.x(), -FBounds.x());
-    int y = std::max(pos.y(), -FBounds.y());
-    x = std::min(x, FSurface.width() - FBounds.x());
-    y = std::min(y, FSurface.height() - FBounds.y());
-    return QPoint(x, y);
+    return FrameGeometry::ClampToSurface(pos, FBounds.topLeft(), FSurface.size());
 }
 
 QRect TGHandle::DraggedBounds(QPoint pos) const
 {
-    const int left = FBounds.x();
-    const int top = FBounds.y();
-    const int width = FBounds.width();
-    const int height = FBounds.height();
-    const int dx = pos.x() - FDragStart.x();
-    const int dy = pos.y() - FDragStart.y();
-    int newLeft = left;
-    int newTop = top;
-    int newWidth = width;
-    int newHeight = height;
-    // The edge that follows the pointer on the right or at the bottom ends
-    // one pixel short of it.
-    const bool movesLeft = FHitZone == hzMove || FHitZone == hzTopLeft || FHitZone == hzBottomLeft
-        || FHitZone == hzLeft;
-    const bool movesTop = FHitZone == hzMove || FHitZone == hzTopLeft || FHitZone == hzTopRight
-        || FHitZone == hzTop;
-    const bool movesRight = FHitZone == hzTopRight || FHitZone == hzBottomRight || FHitZone == hzRight;
-    const bool movesBottom = FHitZone == hzBottomLeft || FHitZone == hzBottomRight || FHitZone == hzBottom;
-    if (movesLeft) {
-        newLeft = SnapX(left + dx);
-        if (FHitZone != hzMove)
-            newWidth = width + left - newLeft;
-    }
-    if (movesTop) {
-        newTop = SnapY(top + dy);
-        if (FHitZone != hzMove)
-            newHeight = height + top - newTop;
-    }
-    if (movesRight)
-        newWidth = SnapX(width + dx) - 1;
-    if (movesBottom)
-        newHeight = SnapY(height + dy) - 1;
-    return QRect(newLeft, newTop, std::max(newWidth, MinimumFrameSize), std::max(newHeight, MinimumFrameSize));
+    return FrameGeometry::DraggedBounds(FBounds, FHitZone, FDragStart, pos, QSize(FSnapX, FSnapY));
 }
 
 void TGHandle::mouseReleaseEvent(QMouseEvent *event)
@@ -505,12 +394,12 @@ void TGHandle::keyPressEvent(QKeyEvent *event)
     if (IsArrowKey(key)) {
         if (!FNudging) {
             FNudging = true;
-            FNudgeLeft = FBounds.x() + 2;
-            FNudgeTop = FBounds.y() + 2;
-            FNudgeRight = FBounds.x() + FBounds.width() - 3;
-            FNudgeBottom = FBounds.y() + FBounds.height() - 3;
+            FNudge = {FBounds.x() + 2, FBounds.y() + 2, FBounds.x() + FBounds.width() - 3,
+                      FBounds.y() + FBounds.height() - 3};
         }
-        ApplyNudgeKey(key, event->modifiers().testFlag(Qt::ShiftModifier));
+        // Shift resizes a single object and moves several.
+        const bool resize = event->modifiers().testFlag(Qt::ShiftModifier) && FSelection.Count() == 1;
+        FNudge = FrameGeometry::Nudged(FNudge, key, resize, FSurface.size());
     }
     if (OnKeyDown)
         OnKeyDown(key, event->modifiers());
@@ -520,39 +409,6 @@ void TGHandle::keyPressEvent(QKeyEvent *event)
 
 // Only the preview moves while a key is held; the objects follow once, on
 // release. Nudges ignore the grid.
-void TGHandle::ApplyNudgeKey(int key, bool shift)
-{
-    const int width = FNudgeRight - FNudgeLeft + 1;
-    const int height = FNudgeBottom - FNudgeTop + 1;
-    const bool roomRight = FSurface.width() >= width + FNudgeLeft;
-    const bool roomBelow = FSurface.height() >= height + FNudgeTop;
-    if (shift && FSelection.size() == 1) {
-        if (key == Qt::Key_Left && width > MinimumNudgeSize)
-            --FNudgeRight;
-        else if (key == Qt::Key_Up && height > MinimumNudgeSize)
-            --FNudgeBottom;
-        else if (key == Qt::Key_Right && roomRight)
-            ++FNudgeRight;
-        else if (key == Qt::Key_Down && roomBelow)
-            ++FNudgeBottom;
-        return;
-    }
-    int dx = 0;
-    int dy = 0;
-    if (key == Qt::Key_Left && FNudgeLeft > 0)
-        dx = -1;
-    else if (key == Qt::Key_Up && FNudgeTop > 0)
-        dy = -1;
-    else if (key == Qt::Key_Right && roomRight)
-        dx = 1;
-    else if (key == Qt::Key_Down && roomBelow)
-        dy = 1;
-    FNudgeLeft += dx;
-    FNudgeRight += dx;
-    FNudgeTop += dy;
-    FNudgeBottom += dy;
-}
-
 void TGHandle::keyReleaseEvent(QKeyEvent *event)
 {
     // Qt reports a held key as repeated release and press pairs; only the
@@ -567,7 +423,7 @@ void TGHandle::keyReleaseEvent(QKeyEvent *event)
 void TGHandle::FinishNudge()
 {
     FNudging = false;
-    SetBounds(FNudgeLeft - 2, FNudgeTop - 2, FNudgeRight - FNudgeLeft + 5, FNudgeBottom - FNudgeTop + 5);
+    SetBounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5, FNudge.Bottom - FNudge.Top + 5);
     RepaintSurface();
 }
 

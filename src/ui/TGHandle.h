@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/TSelection.h"
 #include "platform/TColor.h"
+#include "platform/TRect.h"
+#include "ui/FrameGeometry.h"
 
 #include <QPoint>
 #include <QRect>
@@ -24,22 +27,17 @@ class TGGraphicControl;
 class TGHandle : public QWidget
 {
 public:
-    // Which edges a drag moves, from where the pointer was when it began.
-    enum THitZone {
-        hzMove, hzTopLeft, hzTopRight, hzBottomLeft, hzBottomRight, hzTop, hzLeft, hzBottom, hzRight
-    };
+    using THitZone = FrameGeometry::THitZone;
 
     explicit TGHandle(TGBasePanel &surface);
 
-    // The selection, in the order the objects were added.
+    // The selection changes only through the frame, which follows it.
+    const TSelection &Selection() const { return FSelection; }
     void AddToSelection(TGGraphicControl *object);
     void RemoveFromSelection(TGGraphicControl *object);
     void ClearSelection();
-    int SelectedCount() const { return int(FSelection.size()); }
-    // nullptr when index is out of range.
-    TGGraphicControl *SelectedAt(int index) const;
-    int IndexOfSelected(const TGGraphicControl *object) const;
-    const std::vector<TGGraphicControl *> &Selection() const { return FSelection; }
+    // Clears the selection, then adds the objects in order.
+    void SelectOnly(const std::vector<TGGraphicControl *> &objects);
     void BringSelectionToFront();
     void SendSelectionToBack();
 
@@ -51,8 +49,8 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     // Effective grid step × (v div step), truncating toward zero.
-    int SnapX(int v) const;
-    int SnapY(int v) const;
+    int SnapX(int v) const { return FrameGeometry::Snap(v, FSnapX); }
+    int SnapY(int v) const { return FrameGeometry::Snap(v, FSnapY); }
     int GridX() const { return FGridX; }
     void SetGridX(int value);
     int GridY() const { return FGridY; }
@@ -65,9 +63,6 @@ public:
     TColor SecondaryColor() const { return FSecondaryColor; }
     void SetSecondaryColor(TColor value);
 
-    // The squares around each selected object, in surface coordinates: four
-    // corners, and four edge middles when it is the only one selected.
-    static std::vector<QRect> SelectionSquares(const QRect &objectBounds, bool onlyOne);
     // Draws the squares of every selected object (black for one, gray for several).
     void DrawSelectionSquares(QPainter &surfacePainter) const;
     // The outline a drag or an arrow-key nudge will give the objects, while one is under way.
@@ -111,12 +106,12 @@ private:
     void PassReleaseThrough(Qt::MouseButton button, QPoint pos);
     void GrowAround(const TGGraphicControl &object);
     void SetFrameBounds(const QRect &bounds);
+    void FitAround(const QRect &objects, int beyond);
     void HideEmptyFrame();
     // The zone under pos, when exactly one object is selected; sets the matching cursor.
     THitZone ZoneAt(QPoint pos);
     QPoint ClampToSurface(QPoint pos) const;
     QRect DraggedBounds(QPoint pos) const;
-    void ApplyNudgeKey(int key, bool shift);
     void FinishNudge();
     void RepaintSurface();
 
@@ -126,14 +121,14 @@ private:
     // follows, except that Qt keeps a widget's size from going negative.
     QRect FBounds{0, 0, 24, 24};
     QPoint FDragStart;
-    THitZone FHitZone = hzMove;
+    THitZone FHitZone = FrameGeometry::hzMove;
     bool FDragging = false;
     bool FNudging = false;
     bool FCaptured = false;
     bool FAfterDoubleClick = false;
-    // Left, top, right, bottom of the nudge preview in surface coordinates,
-    // right and bottom being the last covered column and row plus one.
-    int FNudgeLeft = 0, FNudgeTop = 0, FNudgeRight = 0, FNudgeBottom = 0;
+    // The nudge preview in surface coordinates, right and bottom being the
+    // last covered column and row plus one.
+    TRect FNudge;
     // The bounds a drag would give the frame, while its preview is shown.
     QRect FDragBounds;
     bool FDragShown = false;
@@ -143,5 +138,5 @@ private:
     int FGridY = 8;
     int FSnapX = 1;
     int FSnapY = 1;
-    std::vector<TGGraphicControl *> FSelection;
+    TSelection FSelection;
 };

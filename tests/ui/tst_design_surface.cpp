@@ -133,7 +133,7 @@ private Q_SLOTS:
         std::vector<TGGraphicControl *> wanted;
         for (int index : expected)
             wanted.push_back(objects[index]);
-        QCOMPARE(f.Frame().Selection(), wanted);
+        QCOMPARE(f.Frame().Selection().Objects(), wanted);
         QCOMPARE(f.Changes, 0);
     }
 
@@ -158,21 +158,21 @@ private Q_SLOTS:
         TGGraphicControl *b = f.Add(ObjectB);
         a->SetUnselectable(true);
         f.Click(QPoint(60, 40));
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         // A press on it starts a band like the empty card.
         f.Drag(QPoint(60, 40), QPoint(160, 110));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{b});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{b});
         QVERIFY(ChooseFromContextMenu(f, QPoint(300, 20), QStringLiteral("Select All")));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{b});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{b});
 
         QVERIFY(ChooseFromContextMenu(f, QPoint(300, 20), QStringLiteral("Mark All Selectable")));
         f.Click(QPoint(60, 40));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{a});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{a});
         // Becoming unselectable leaves the selection.
         QVERIFY(ChooseFromContextMenu(f, QPoint(300, 20), QStringLiteral("Select All")));
-        QCOMPARE(f.Frame().SelectedCount(), 2);
+        QCOMPARE(f.Frame().Selection().Count(), 2);
         QVERIFY(ChooseFromContextMenu(f, QPoint(300, 20), QStringLiteral("Mark All Unselectable")));
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QVERIFY(a->Unselectable() && b->Unselectable());
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(f.Design.At(2)->BoundsRect(), QRect(60, 40, 10, 15));
         QCOMPARE(f.Design.At(3)->BoundsRect(), QRect(300, 20, 10, 15));
         QCOMPARE(f.Design.At(3)->Name(), QStringLiteral("Special3"));
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QCOMPARE(a->BoundsRect(), ObjectA);
         QVERIFY(f.Changes > 0);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         // Every paste lands 15 pixels from the copied position: they stack.
         QCOMPARE(f.Design.At(1)->BoundsRect(), ObjectA.translated(15, 15));
         QCOMPARE(f.Design.At(2)->BoundsRect(), ObjectA.translated(15, 15));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{a});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{a});
     }
 
     void cutWithAnEmptySelectionKeepsTheClipboard()
@@ -244,7 +244,7 @@ private Q_SLOTS:
         f.Key(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(f.Design.Count(), 1);
         QVERIFY(FileBytes(f.Panel->ClipboardFileName()) != copied);
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QCOMPARE(f.Changes, 1);
     }
 
@@ -349,13 +349,13 @@ private Q_SLOTS:
         SurfaceFixture f;
         TGGraphicControl *objects[] = {f.Add(ObjectA), f.Add(ObjectB), f.Add(ObjectC)};
         f.Drag(QPoint(20, 20), QPoint(250, 170));
-        QCOMPARE(f.Frame().SelectedCount(), 3);
+        QCOMPARE(f.Frame().Selection().Count(), 3);
         QVERIFY(ChooseFromContextMenu(f, QPoint(60, 40), command));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(objects[i]->BoundsRect().topLeft(), expected[i]);
         QVERIFY(f.Changes > 0);
         f.Settle();
-        QCOMPARE(f.Frame().SelectedCount(), 3);
+        QCOMPARE(f.Frame().Selection().Count(), 3);
     }
 
     void alignmentLeavesObjectsBeyondTheCardAndSingleObjectsAlone()
@@ -364,7 +364,7 @@ private Q_SLOTS:
         TGGraphicControl *far1 = f.Add(QRect(340, 30, 20, 20));
         TGGraphicControl *far2 = f.Add(QRect(350, 60, 20, 20));
         f.Panel->SelectAll();
-        f.Panel->AlignLeft();
+        f.Panel->Align(Arrangement::TAlignEdge::aeLeft);
         QCOMPARE(far1->Left(), 340);
         QCOMPARE(far2->Left(), 350);
 
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(f.Design.At(0), a);
         QCOMPARE(f.Design.At(1), c);
         QCOMPARE(f.Design.At(2), b);
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
 
         f.Click(QPoint(60, 40));
         f.Click(QPoint(110, 65), Qt::ShiftModifier);
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(f.Design.At(0), b);
         QCOMPARE(f.Design.At(1), a);
         QCOMPARE(f.Design.At(2), c);
-        QCOMPARE(f.Frame().SelectedCount(), 2);
+        QCOMPARE(f.Frame().Selection().Count(), 2);
     }
 
     void fontCommandAppliesTheChosenFontToTheSelection()
@@ -518,7 +518,7 @@ private Q_SLOTS:
         QCOMPARE(f.Design.Count(), 2);
         QCOMPARE(f.Design.At(0), kept);
         QCOMPARE(f.Design.At(1), edge);
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QCOMPARE(f.Changes, 0);
     }
 

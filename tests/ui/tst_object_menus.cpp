@@ -330,7 +330,7 @@ private Q_SLOTS:
 
         QVERIFY(ChooseFromContextMenu(f, Inside, "Unselectable"));
         QVERIFY(shape->Unselectable());
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QVERIFY(!f.Frame().isVisible());
     }
 
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(f.Design.Count(), 1);
         QVERIFY(ChooseFromContextMenu(f, Inside, "Delete"));
         QCOMPARE(f.Design.Count(), 0);
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
 
         f.Key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.Design.Count(), 1);
@@ -361,11 +361,11 @@ private Q_SLOTS:
         TGGraphicControl *other = f.Add(QRect(200, 100, 30, 30));
         QVERIFY(ChooseFromContextMenu(f, Inside, "Bring To Front"));
         QCOMPARE(f.Design.At(1), shape);
-        QCOMPARE(f.Frame().SelectedCount(), 1);
+        QCOMPARE(f.Frame().Selection().Count(), 1);
         QVERIFY(ChooseFromContextMenu(f, Inside, "Send To Back"));
         QCOMPARE(f.Design.At(0), shape);
         QCOMPARE(f.Design.At(1), other);
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
 
         // Only this object moves; one taller than the card goes above its top.
         shape->SetHeight(300);
@@ -387,12 +387,12 @@ private Q_SLOTS:
         QCOMPARE(copy->BoundsRect(), Bounds.translated(0, 25));
         QCOMPARE(static_cast<TGLineShape *>(copy)->Pen().Width(), 3);
         QVERIFY(copy->Name() != source->Name());
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{copy});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{copy});
         QVERIFY(f.Changes > 0);
 
         TGGraphicControl *second = f.Panel->CloneObject(*source);
         QCOMPARE(f.Design.At(2), second);
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{copy});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{copy});
     }
 };
 

@@ -39,27 +39,27 @@ private Q_SLOTS:
         TGGraphicControl *c = f.Add(QRect(70, 35, 50, 20)); // over A's right part
 
         f.Click(QPoint(50, 40));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{a});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{a});
         QCOMPARE(f.Frame().Bounds(), QRect(38, 28, 55, 25));
         QVERIFY(f.Frame().isVisible());
         QCOMPARE(QApplication::focusWidget(), &f.Frame());
 
         f.Click(QPoint(160, 110), Qt::ShiftModifier);
-        QCOMPARE(f.Frame().Selection(), (std::vector<TGGraphicControl *>{a, b}));
+        QCOMPARE(f.Frame().Selection().Objects(), (std::vector<TGGraphicControl *>{a, b}));
         // Grown object by object: 2 pixels left and above, 3 right and below.
         QCOMPARE(f.Frame().Bounds(), QRect(38, 28, 155, 105));
 
         // A lies under the frame now: Shift-click there takes it out again.
         f.Click(QPoint(45, 45), Qt::ShiftModifier);
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{b});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{b});
         QCOMPARE(b->BoundsRect(), ObjectB);
 
         f.Click(QPoint(300, 20));
-        QCOMPARE(f.Frame().SelectedCount(), 0);
+        QCOMPARE(f.Frame().Selection().Count(), 0);
         QVERIFY(!f.Frame().isVisible());
 
         f.Click(QPoint(80, 40));
-        QCOMPARE(f.Frame().Selection(), std::vector<TGGraphicControl *>{c});
+        QCOMPARE(f.Frame().Selection().Objects(), std::vector<TGGraphicControl *>{c});
     }
 
     void selectionSquaresAreBlackForOneAndGrayForSeveral()
@@ -347,7 +347,7 @@ private Q_SLOTS:
         f.Click(QPoint(160, 110), Qt::ShiftModifier);
         QTest::keyPress(f.Window(), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyRelease(f.Window(), Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(Bounds(f.Frame().Selection()), (QList<QRect>{ObjectA.translated(-1, 0), ObjectB.translated(-1, 0)}));
+        QCOMPARE(Bounds(f.Frame().Selection().Objects()), (QList<QRect>{ObjectA.translated(-1, 0), ObjectB.translated(-1, 0)}));
         QCOMPARE(a->Width(), ObjectA.width());
         QCOMPARE(b->Width(), ObjectB.width());
     }
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(WithPopupMenu([&] { f.Press(QPoint(60, 40), {}, Qt::RightButton); }, record));
         f.Release(QPoint(60, 40), {}, Qt::RightButton);
         QVERIFY(captions.contains(QStringLiteral("Clone")));
-        QCOMPARE(f.Frame().SelectedCount(), 1);
+        QCOMPARE(f.Frame().Selection().Count(), 1);
 
         // Through the frame, as long as it is the only one selected.
         QVERIFY(WithPopupMenu([&] { f.Press(QPoint(60, 40), {}, Qt::RightButton); }, record));
@@ -385,7 +385,7 @@ private Q_SLOTS:
         f.Release(QPoint(60, 40), {}, Qt::RightButton);
         QVERIFY(captions.contains(QStringLiteral("Align Left")));
         QVERIFY(!captions.contains(QStringLiteral("Clone")));
-        QCOMPARE(f.Frame().SelectedCount(), 2);
+        QCOMPARE(f.Frame().Selection().Count(), 2);
     }
 
     void doubleClickOnASelectedObjectOpensItsMenu()

@@ -18,7 +18,6 @@ class TClock;
 class TDesign;
 class TGGraphicControl;
 class TGHandle;
-class TReport;
 
 // The design surface: shows a card's design and edits it with the mouse,
 // the keyboard and its pop-up menu. The design objects are not widgets: the
@@ -94,7 +93,6 @@ public:
     void ClearColorPicture();
     void PurgeStrayObjects();
     void ClampObjects();
-    void PrintObjects(TReport &report, double originX, double originY);
 
     void ClipboardOperation(TClipboardKind kind);
     // From an object's own menu: the whole selection when the object is part

@@ -36,8 +36,9 @@ public:
     // thin line leaves out its last pixel), in the object's pixels.
     static QLine ScreenLine(TLineStyle style, int width, int height, int penWidth);
     // Where the line runs on the page, in the object's pixels: from edge to
-    // edge of the bounds, moved down by half the pen's pixel width, both
-    // ends on the bounds' lines (the page maps them to its own pixels).
+    // edge of the bounds, moved down by half the pen's pixel width, and
+    // ending on the far edge rather than a pixel short of it (the page maps
+    // these points onto its own pixels).
     static QLine PrintLine(TLineStyle style, int width, int height, int penWidth);
     // The print pen in device pixels: the pixel width taken as hundredths of
     // an inch unconverted, so lines print a little thinner than on screen.

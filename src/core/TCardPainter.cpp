@@ -3,6 +3,7 @@
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
 #include "platform/TCanvas.h"
+#include "platform/TPainterStateGuard.h"
 
 #include <QBrush>
 #include <QImage>
@@ -46,10 +47,9 @@ void TCardPainter::Paint(QPainter &painter, const TDesign &design, const TCardPa
     if (options.DrawOutline)
         PaintOutline(painter, design.Shape(), width, height);
     if (options.ShowGrid) {
-        painter.save();
+        const TPainterStateGuard state(painter);
         painter.setClipPath(CardClip(design.Shape(), width, height), Qt::IntersectClip);
         PaintGrid(painter, options.GridSize, width, height);
-        painter.restore();
     }
     PaintObjects(painter, design);
 }
@@ -77,17 +77,16 @@ void TCardPainter::PaintBackground(QPainter &painter, const TDesign &design, int
 {
     if (design.Picture().Data().isEmpty() && design.ColorPicture().Data().isEmpty())
         return;
-    painter.save();
+    const TPainterStateGuard state(painter);
     painter.setClipPath(CardClip(design.Shape(), width, height), Qt::IntersectClip);
     const QRectF card(0, 0, width, height);
     design.Picture().Draw(painter, card, false, false);
     design.ColorPicture().Draw(painter, card, false, false);
-    painter.restore();
 }
 
 void TCardPainter::PaintOutline(QPainter &painter, TLabelShapeType shape, int width, int height)
 {
-    painter.save();
+    const TPainterStateGuard state(painter);
     TCanvas canvas(painter);
     canvas.SetPen(TColors::clBlack, TPenStyle::psDot, 1);
     canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
@@ -102,7 +101,6 @@ void TCardPainter::PaintOutline(QPainter &painter, TLabelShapeType shape, int wi
         canvas.Ellipse(0, 0, width, height);
         break;
     }
-    painter.restore();
 }
 
 void TCardPainter::PaintGrid(QPainter &painter, TGridSize gridSize, int width, int height)
@@ -114,12 +112,8 @@ void TCardPainter::PaintGrid(QPainter &painter, TGridSize gridSize, int width, i
 
 void TCardPainter::PaintObjects(QPainter &painter, const TDesign &design)
 {
-    // On the surface an object paints only within its bounds.
     for (int i = 0; i < design.Count(); ++i) {
         TGGraphicControl *object = design.At(i);
-        painter.save();
-        painter.setClipRect(object->BoundsRect(), Qt::IntersectClip);
-        object->DrawOnto(painter, object->Left(), object->Top());
-        painter.restore();
+        object->DrawClipped(painter, object->BoundsRect().topLeft(), TPaintContext());
     }
 }

@@ -17,7 +17,7 @@ struct TCardPaintOptions
 // Paints a whole card at the design's zoom, origin at the card's top-left
 // corner: white ground, the background layers and grid dots clipped to the
 // card's shape, the outline when asked for, then every object in z-order,
-// each clipped to its own bounds as on the editor's surface. The surface,
+// each clipped as objects are on the screen (to their own bounds). The surface,
 // picture export and the batch tool's render all paint through here, so they
 // show the same pixels. The grid is combined with what lies under it by a
 // raster operation, so the target should be an opaque raster image.

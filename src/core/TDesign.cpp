@@ -3,7 +3,6 @@
 #include "core/TGGraphicControl.h"
 #include "platform/WinMath.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -145,12 +144,6 @@ void TDesign::RequestRefit()
 {
     if (OnRefitRequested)
         OnRefitRequested();
-}
-
-void TDesign::PaintObjects(QPainter &painter) const
-{
-    for (const auto &object : FObjects)
-        object->DrawOnto(painter, object->Left(), object->Top());
 }
 
 void TDesign::PrintObjects(TReport &report, double originX, double originY) const

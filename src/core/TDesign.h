@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
 class TGGraphicControl;
 class TReport;
 
@@ -77,8 +76,6 @@ public:
     // Asks the editor to refit its selection frame once pending work is done.
     void RequestRefit();
 
-    // Every object in z-order, each at its position.
-    void PaintObjects(QPainter &painter) const;
     // Every object on the report with the card's top-left corner at (x, y) inches.
     void PrintObjects(TReport &report, double originX, double originY) const;
 

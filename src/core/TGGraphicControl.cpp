@@ -3,9 +3,12 @@
 #include "core/Arrangement.h"
 #include "core/PropertyBuilder.h"
 #include "core/TDesign.h"
+#include "platform/TPainterStateGuard.h"
+#include "platform/TReport.h"
 #include "platform/WinMath.h"
 
 #include <QPainter>
+#include <QPicture>
 
 namespace {
 
@@ -93,17 +96,39 @@ void TGGraphicControl::PropertyChanged()
 
 void TGGraphicControl::Loaded() {}
 
-void TGGraphicControl::Paint(QPainter &) {}
+void TGGraphicControl::Paint(QPainter &, const TPaintContext &) {}
 
-void TGGraphicControl::DrawOnto(QPainter &painter, int x, int y)
+void TGGraphicControl::DrawOnto(QPainter &painter, int x, int y, const TPaintContext &context)
 {
-    painter.save();
+    const TPainterStateGuard state(painter);
     painter.translate(x, y);
-    Paint(painter);
-    painter.restore();
+    Paint(painter, context);
 }
 
-void TGGraphicControl::PrintTo(TReport &, double, double) {}
+void TGGraphicControl::DrawClipped(QPainter &painter, QPoint at, const TPaintContext &context)
+{
+    const TPainterStateGuard state(painter);
+    if (context.ClipsToBounds())
+        painter.setClipRect(QRect(at, BoundsRect().size()), Qt::IntersectClip);
+    DrawOnto(painter, at.x(), at.y(), context);
+}
+
+void TGGraphicControl::PrintTo(TReport &report, double originX, double originY)
+{
+    const QPointF cardOrigin(originX, originY);
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        DrawClipped(recorder, QPoint(), TPaintContext::ForPrint(report.Mapping(), cardOrigin, BoundsRect()));
+    }
+    // Placed by the bounds as drawing left them: laying out text may fit the box.
+    const QRect bounds = BoundsRect();
+    const TPaintContext placed = TPaintContext::ForPrint(report.Mapping(), cardOrigin, bounds);
+    const QPointF topLeft = placed.CardPixelInches(bounds.topLeft());
+    const QPointF bottomRight = placed.CardPixelInches(bounds.topLeft() + QPoint(bounds.width(), bounds.height()));
+    report.DrawPicture(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y(), picture,
+                       QRectF(0, 0, bounds.width(), bounds.height()));
+}
 
 void TGGraphicControl::ApplyFont(const TFont &) {}
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/PublishedClass.h"
+#include "core/TPaintContext.h"
 #include "core/TPersistent.h"
 #include "platform/TCursor.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -86,14 +88,19 @@ public:
 
     // The one drawing routine: the object's content in its own pixels, origin
     // at its top-left corner, at its current zoom. Screen, picture export,
-    // preview and print all come here. Not const: kinds that lay out their
+    // preview and print all come here; the context says which, for the few
+    // things that print differently. Not const: kinds that lay out their
     // content (text) refresh a cached layout, and may fit their box, first.
-    virtual void Paint(QPainter &painter);
+    virtual void Paint(QPainter &painter, const TPaintContext &context);
     // Paint with the object's top-left corner at (x, y) of the painter.
-    void DrawOnto(QPainter &painter, int x, int y);
+    void DrawOnto(QPainter &painter, int x, int y, const TPaintContext &context = TPaintContext());
+    // Paint at `at`, kept to the area the context allows the object: the one
+    // rule by which the card and the page clip their objects.
+    void DrawClipped(QPainter &painter, QPoint at, const TPaintContext &context);
     // Draws the object on the report with the card's top-left corner at
-    // (originX, originY) inches; pixels convert at the screen's pixels per inch.
-    virtual void PrintTo(TReport &report, double originX, double originY);
+    // (originX, originY) inches: its drawing recorded at its pixel size and
+    // stretched over its place, so vectors and text stay so on the page.
+    void PrintTo(TReport &report, double originX, double originY);
     // Applies a font chosen for a whole selection; kinds without text ignore it.
     virtual void ApplyFont(const class TFont &font);
     // Called on every object just before a design is written.

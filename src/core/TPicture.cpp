@@ -2,6 +2,7 @@
 
 #include "core/GraphicData.h"
 #include "platform/EQuandrelError.h"
+#include "platform/TPainterStateGuard.h"
 #include "platform/pictures/TBmpFile.h"
 #include "platform/metafile/TMetafile.h"
 #include "platform/pictures/TPictureFile.h"
@@ -140,12 +141,11 @@ void TPicture::Draw(QPainter &painter, const QRectF &target, bool mirrorX, bool 
     }
     if (decoded.Image.isNull())
         return;
-    painter.save();
+    const TPainterStateGuard state(painter);
     if (IsBitmap() && (mirrorX || mirrorY)) {
         painter.translate(target.center());
         painter.scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
         painter.translate(-target.center());
     }
     painter.drawImage(target, decoded.Image);
-    painter.restore();
 }

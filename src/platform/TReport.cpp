@@ -1,5 +1,7 @@
 #include "platform/TReport.h"
 
+#include "platform/TPainterStateGuard.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
@@ -11,7 +13,7 @@
 #include <cmath>
 
 TReport::TReport(QPainter &painter, double dpiX, double dpiY, QPointF deviceOriginInches)
-    : FPainter(painter), FCanvas(painter), FDpiX(dpiX), FDpiY(dpiY), FDeviceOrigin(deviceOriginInches)
+    : FPainter(painter), FCanvas(painter), FMapping(dpiX, dpiY, deviceOriginInches)
 {
     // A job starts with a thin black pen and no fill.
     FCanvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
@@ -20,12 +22,12 @@ TReport::TReport(QPainter &painter, double dpiX, double dpiY, QPointF deviceOrig
 
 int TReport::XI2D(double inches) const
 {
-    return int(std::lround((inches - FDeviceOrigin.x()) * FDpiX));
+    return FMapping.XI2D(inches);
 }
 
 int TReport::YI2D(double inches) const
 {
-    return int(std::lround((inches - FDeviceOrigin.y()) * FDpiY));
+    return FMapping.YI2D(inches);
 }
 
 QRect TReport::InchRectToDevice(double x1, double y1, double x2, double y2) const
@@ -35,9 +37,7 @@ QRect TReport::InchRectToDevice(double x1, double y1, double x2, double y2) cons
 
 void TReport::SetPen(TColor color, TPenStyle style, int width, TPenMode mode)
 {
-    if (width < 0)
-        width = qMax(1, int(std::lround(-width / 100.0 * FDpiX)));
-    FCanvas.SetPen(color, style, width, mode);
+    FCanvas.SetPen(color, style, FMapping.PenWidth(width), mode);
 }
 
 void TReport::SetBrush(TColor color, TBrushStyle style)
@@ -54,8 +54,8 @@ void TReport::Rectangle(double x1, double y1, double x2, double y2)
 void TReport::RoundRect(double x1, double y1, double x2, double y2, double ellipseWidth, double ellipseHeight)
 {
     if (!FAborted)
-        FCanvas.RoundRect(XI2D(x1), YI2D(y1), XI2D(x2), YI2D(y2), int(std::lround(ellipseWidth * FDpiX)),
-                          int(std::lround(ellipseHeight * FDpiY)));
+        FCanvas.RoundRect(XI2D(x1), YI2D(y1), XI2D(x2), YI2D(y2), int(std::lround(ellipseWidth * FMapping.DpiX())),
+                          int(std::lround(ellipseHeight * FMapping.DpiY())));
 }
 
 void TReport::Ellipse(double x1, double y1, double x2, double y2)
@@ -96,7 +96,7 @@ void TReport::DrawPicture(double x1, double y1, double x2, double y2, const QPic
     // A recorded picture replays in its own coordinates; map them onto the
     // target explicitly instead of trusting the device's resolution.
     const QRectF target(QPointF(XI2D(x1), YI2D(y1)), QPointF(XI2D(x2), YI2D(y2)));
-    FPainter.save();
+    const TPainterStateGuard state(FPainter);
     // A picture leaves out whatever it set to a fresh painter's defaults (a
     // black pen for text, no brush): replay it from those defaults, not from
     // whatever the report drew last.
@@ -115,7 +115,6 @@ void TReport::DrawPicture(double x1, double y1, double x2, double y2, const QPic
     FPainter.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
                    qreal(picture.logicalDpiY()) / device->logicalDpiY());
     FPainter.drawPicture(0, 0, picture);
-    FPainter.restore();
 }
 
 void TReport::SetClipPath(const QPainterPath &devicePath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TCanvas.h"
+#include "platform/TDeviceMapping.h"
 
 #include <QPointF>
 #include <QRect>
@@ -20,8 +21,9 @@ class TReport
 public:
     TReport(QPainter &painter, double dpiX, double dpiY, QPointF deviceOriginInches = QPointF());
 
-    double DpiX() const { return FDpiX; }
-    double DpiY() const { return FDpiY; }
+    double DpiX() const { return FMapping.DpiX(); }
+    double DpiY() const { return FMapping.DpiY(); }
+    const TDeviceMapping &Mapping() const { return FMapping; }
     int XI2D(double inches) const;
     int YI2D(double inches) const;
     QRect InchRectToDevice(double x1, double y1, double x2, double y2) const;
@@ -55,9 +57,7 @@ public:
 private:
     QPainter &FPainter;
     TCanvas FCanvas;
-    double FDpiX;
-    double FDpiY;
-    QPointF FDeviceOrigin;
+    TDeviceMapping FMapping;
     TColor FTextColor = TColors::clBlack;
     bool FAborted = false;
 };

@@ -1,6 +1,7 @@
 #include "printing/TBackgroundArt.h"
 
 #include "core/TPicture.h"
+#include "platform/TPainterStateGuard.h"
 #include "platform/TReport.h"
 
 #include <QFileInfo>
@@ -19,19 +20,6 @@ QImage ReadBitmap(const QString &fileName)
     reader.setDecideFormatFromContent(false);
     return reader.read();
 }
-
-// The player may leave the painter's state changed, or fail half way.
-class TPainterStateGuard
-{
-public:
-    explicit TPainterStateGuard(QPainter &painter) : FPainter(painter) { FPainter.save(); }
-    ~TPainterStateGuard() { FPainter.restore(); }
-    TPainterStateGuard(const TPainterStateGuard &) = delete;
-    TPainterStateGuard &operator=(const TPainterStateGuard &) = delete;
-
-private:
-    QPainter &FPainter;
-};
 
 // A metafile that cannot be decoded has no size.
 std::shared_ptr<const TPicture> ReadMetafile(const QString &fileName)

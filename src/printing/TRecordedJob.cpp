@@ -1,6 +1,7 @@
 #include "printing/TRecordedJob.h"
 
 #include "platform/EQuandrelError.h"
+#include "platform/TPainterStateGuard.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -69,7 +70,7 @@ void TRecordedJob::PlayPage(QPainter &painter, int page, double pixelsPerInch) c
         return;
     QPicture picture;
     picture.setData(FPages[page].constData(), uint(FPages[page].size()));
-    painter.save();
+    const TPainterStateGuard state(painter);
     const double scale = pixelsPerInch / FDotsPerInch;
     painter.scale(scale, scale);
     // Replaying scales by the device's resolution over the picture's; undo
@@ -78,7 +79,6 @@ void TRecordedJob::PlayPage(QPainter &painter, int page, double pixelsPerInch) c
     painter.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
                   qreal(picture.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, picture);
-    painter.restore();
 }
 
 QImage TRecordedJob::RenderPage(int page, double pixelsPerInch) const

@@ -5,6 +5,7 @@
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
 #include "platform/TClock.h"
+#include "platform/TPainterStateGuard.h"
 #include "ui/TCursorImages.h"
 #include "ui/TFontChooser.h"
 #include "ui/TGHandle.h"
@@ -225,7 +226,7 @@ void TGBasePanel::paintEvent(QPaintEvent *)
 
 void TGBasePanel::DrawXorOutline(QPainter &painter, const TRect &r)
 {
-    painter.save();
+    const TPainterStateGuard state(painter);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
@@ -233,7 +234,6 @@ void TGBasePanel::DrawXorOutline(QPainter &painter, const TRect &r)
     // A one-pixel outline of a QRect covers one column and row more than the
     // rectangle: this one ends at Right - 1 and Bottom - 1.
     painter.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-    painter.restore();
 }
 
 // ---------------------------------------------------------------- mouse
@@ -598,11 +598,6 @@ void TGBasePanel::ClampObjects()
     FFrame->ClearSelection();
     FDesign.ClampObjects();
     update();
-}
-
-void TGBasePanel::PrintObjects(TReport &report, double originX, double originY)
-{
-    FDesign.PrintObjects(report, originX, originY);
 }
 
 // ---------------------------------------------------------------- surface menu

@@ -21,7 +21,6 @@ class TClock;
 class TDesign;
 class TGGraphicControl;
 class TGHandle;
-class TReport;
 
 // The design surface: shows a card's design and edits it with the mouse,
 // the keyboard and its pop-up menu. The design objects are not widgets: the
@@ -91,7 +90,6 @@ public:
     void ClearAll();
     void PurgeStrayObjects();
     void ClampObjects();
-    void PrintObjects(TReport &report, double originX, double originY);
 
     void ClipboardOperation(TClipboardKind kind);
     // From an object's own menu: the whole selection when the object is part

@@ -1,6 +1,7 @@
 #include "core/TDesign.h"
 #include "objects/graphics/TBCShapes.h"
 #include "objects/graphics/TGLineShape.h"
+#include "platform/TDeviceMapping.h"
 #include "platform/TImageReport.h"
 #include "support/PixelRuns.h"
 
@@ -302,6 +303,52 @@ private Q_SLOTS:
         QCOMPARE(page.pixel(225 + 40, 225), White);
         QCOMPARE(page.pixel(225 + 80, 225), Black);
         QCOMPARE(page.pixel(375, 225), Black);
+    }
+
+    // On the page the pen is a whole number of hundredths of an inch
+    // (truncated), the corner a percentage of the longer side in inches.
+    void printPenAndCornerFollowTheInchRules_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<int>("roundPerc");
+        QTest::addColumn<QSizeF>("inches");
+        QTest::addColumn<QSize>("corner");
+        QTest::newRow("one pixel, half of the long side") << 1 << 1 << 50 << QSizeF(1.0, 0.5) << QSize(150, 300);
+        QTest::newRow("ten pixels, taller than wide") << 10 << 10 << 20 << QSizeF(0.25, 0.75) << QSize(45, 90);
+        QTest::newRow("no pen, no corner") << 0 << 0 << 0 << QSizeF(1.0, 1.0) << QSize(0, 0);
+    }
+    void printPenAndCornerFollowTheInchRules()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(int, hundredths);
+        QFETCH(int, roundPerc);
+        QFETCH(QSizeF, inches);
+        QFETCH(QSize, corner);
+        QCOMPARE(TGLabelShapes::PrintPenHundredths(penWidth), hundredths);
+        QCOMPARE(TGLabelShapes::PrintCornerDiameter(roundPerc, inches, TDeviceMapping(300, 600)), corner);
+    }
+
+    // Printed lines run edge to edge of the bounds, half the pen's pixel
+    // width down, ending on the far edge rather than short of it.
+    void printLineRunsEdgeToEdgeHalfAPenDown_data()
+    {
+        QTest::addColumn<TLineStyle>("style");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<QLine>("line");
+        QTest::newRow("horizontal") << TLineStyle::stHorizontal << 4 << QLine(0, 2, 96, 2);
+        QTest::newRow("vertical") << TLineStyle::stVertical << 5 << QLine(0, 2, 0, 26);
+        QTest::newRow("sloping up") << TLineStyle::stAngleSlopingUp << 1 << QLine(0, 24, 96, 0);
+        QTest::newRow("sloping down") << TLineStyle::stAngleSlopingDown << 2 << QLine(0, 1, 96, 25);
+    }
+    void printLineRunsEdgeToEdgeHalfAPenDown()
+    {
+        QFETCH(TLineStyle, style);
+        QFETCH(int, penWidth);
+        QFETCH(QLine, line);
+        QCOMPARE(TGLineShape::PrintLine(style, 96, 24, penWidth), line);
+        // The width goes to the page as hundredths of an inch unconverted.
+        QCOMPARE(TGLineShape::PrintPenWidth(penWidth, TDeviceMapping(300, 300)), 3 * penWidth);
     }
 
     // A 96 x 24 line at (24, 48): (225, Y) to (525, Y') at 300 dpi, moved

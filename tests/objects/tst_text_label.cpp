@@ -29,7 +29,7 @@ QImage Rendered(TGGraphicControl &object, int zoomPercent = 100)
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    object.Paint(painter);
+    object.Paint(painter, TPaintContext());
     return image;
 }
 

@@ -92,7 +92,11 @@ class TSlowObject : public TGGraphicControl
 {
 public:
     const char *ClassName() const override { return "TSlowObject"; }
-    void PrintTo(TReport &, double, double) override { QTest::qWait(25); }
+    void Paint(QPainter &, const TPaintContext &context) override
+    {
+        if (context.Printing())
+            QTest::qWait(25);
+    }
 };
 
 struct TPdfContents

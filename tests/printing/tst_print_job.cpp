@@ -156,8 +156,10 @@ class TFailingObject : public TGGraphicControl
 {
 public:
     const char *ClassName() const override { return "TFailingObject"; }
-    void PrintTo(TReport &, double, double) override
+    void Paint(QPainter &, const TPaintContext &context) override
     {
+        if (!context.Printing())
+            return;
         PrintingSeen = Design()->Printing();
         throw EQuandrelError(QStringLiteral("out of paper"));
     }

@@ -1,9 +1,7 @@
 #include "objects/graphics/TGImage.h"
 
 #include "core/PropertyBuilder.h"
-#include "platform/Screen.h"
 #include "platform/TCanvas.h"
-#include "platform/TReport.h"
 #include "platform/WinMath.h"
 
 #include <QPainter>
@@ -92,51 +90,57 @@ QImage TGImage::WorkBitmap() const
     return work;
 }
 
-void TGImage::Paint(QPainter &painter)
+QImage TGImage::FramedWorkBitmap() const
+{
+    QImage work = WorkBitmap();
+    QPainter workPainter(&work);
+    TCanvas canvas(workPainter);
+    if (PictureEmpty()) {
+        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
+        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsSolid);
+        canvas.Rectangle(0, 0, Width(), Height());
+    }
+    if (FBorderStyle == TBorderStyle::bsSingle) {
+        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
+        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
+        canvas.Rectangle(0, 0, Width(), Height());
+    }
+    return work;
+}
+
+bool TGImage::Printable() const
+{
+    return !PictureEmpty() && (FPicture.IsMetafile() || !FPicture.Image().isNull());
+}
+
+void TGImage::DrawPrintedPicture(QPainter &painter, const QRectF &box) const
+{
+    if (FPicture.IsMetafile())
+        FPicture.Draw(painter, box, false, false);
+    else if (FPicture.IsBitmap() && (FFlip || FReverse))
+        painter.drawImage(box, WorkBitmap());
+    else
+        painter.drawImage(box, FPicture.Image());
+}
+
+void TGImage::Paint(QPainter &painter, const TPaintContext &context)
 {
     if (Width() <= 0 || Height() <= 0)
         return;
-    QImage work = WorkBitmap();
-    {
-        QPainter workPainter(&work);
-        TCanvas canvas(workPainter);
-        if (PictureEmpty()) {
-            canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
-            canvas.SetBrush(TColors::clWhite, TBrushStyle::bsSolid);
-            canvas.Rectangle(0, 0, Width(), Height());
-        }
-        if (FBorderStyle == TBorderStyle::bsSingle) {
-            canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
-            canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
-            canvas.Rectangle(0, 0, Width(), Height());
-        }
-    }
-    painter.drawImage(0, 0, work);
-}
-
-void TGImage::PrintTo(TReport &report, double originX, double originY)
-{
-    const bool metafile = FPicture.IsMetafile();
-    const QImage image = FPicture.Image();
-    if (PictureEmpty() || (!metafile && image.isNull()))
+    if (!context.Printing()) {
+        painter.drawImage(0, 0, FramedWorkBitmap());
         return;
-    const double ppi = Screen::PixelsPerInch;
-    const double x1 = originX + Left() / ppi;
-    const double y1 = originY + Top() / ppi;
-    const double x2 = originX + (Left() + Width()) / ppi;
-    const double y2 = originY + (Top() + Height()) / ppi;
-    if (metafile) {
-        // Played straight onto the page so that it stays vectors.
-        if (!report.Aborted())
-            FPicture.Draw(report.Canvas().Painter(), QRectF(report.InchRectToDevice(x1, y1, x2, y2)), false, false);
-    } else if (FPicture.IsBitmap() && (FFlip || FReverse)) {
-        report.StretchDraw(x1, y1, x2, y2, WorkBitmap());
-    } else {
-        report.StretchDraw(x1, y1, x2, y2, image);
     }
+    if (!Printable())
+        return;
+    context.UseDevicePixels(painter);
+    const QRect box = context.DeviceBox();
+    DrawPrintedPicture(painter, QRectF(box));
     if (FBorderStyle == TBorderStyle::bsSingle) {
-        report.SetPen(TColors::clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy);
-        report.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
-        report.Rectangle(x1, y1, x2, y2);
+        TCanvas canvas(painter);
+        // One device pixel wide, however fine the page.
+        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
+        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
+        canvas.Rectangle(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
     }
 }

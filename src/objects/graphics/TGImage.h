@@ -41,8 +41,7 @@ public:
     // Empty, or damaged beyond decoding: drawn as a framed white box.
     bool PictureEmpty() const;
 
-    void Paint(QPainter &painter) override;
-    void PrintTo(TReport &report, double originX, double originY) override;
+    void Paint(QPainter &painter, const TPaintContext &context) override;
     void BoundsChanged() override;
 
     // The picture drawn over a white work bitmap of the object's size, as
@@ -50,6 +49,15 @@ public:
     QImage WorkBitmap() const;
 
 private:
+    // The work bitmap with the empty picture's frame and the border, as the screen shows it.
+    QImage FramedWorkBitmap() const;
+    // The picture over the box in device pixels as it prints: a bitmap
+    // stretched from its full resolution (a mirrored one from the work
+    // bitmap), a metafile played as vectors without a white ground.
+    void DrawPrintedPicture(QPainter &painter, const QRectF &box) const;
+    // Empty pictures and bitmaps that do not decode print nothing, not even the border.
+    bool Printable() const;
+
     bool FAutoSize = false;
     TBorderStyle FBorderStyle = TBorderStyle::bsNone;
     TPicture FPicture;

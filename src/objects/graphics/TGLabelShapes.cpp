@@ -3,10 +3,10 @@
 #include "core/PropertyBuilder.h"
 #include "platform/Screen.h"
 #include "platform/TCanvas.h"
-#include "platform/TReport.h"
 #include "platform/WinMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,52 +75,56 @@ int TGLabelShapes::CornerDiameter(int roundPerc, int width, int height)
     return int(qint64(roundPerc) * std::max(width, height) / 100);
 }
 
-void TGLabelShapes::Paint(QPainter &painter)
+int TGLabelShapes::PrintPenHundredths(int penWidth)
 {
+    return int(penWidth / double(Screen::PixelsPerInch) * 100);
+}
+
+QSize TGLabelShapes::PrintCornerDiameter(int roundPerc, QSizeF sizeInches, const TDeviceMapping &device)
+{
+    const double corner = roundPerc * 0.01 * std::max(sizeInches.width(), sizeInches.height());
+    return QSize(int(std::lround(corner * device.DpiX())), int(std::lround(corner * device.DpiY())));
+}
+
+TGLabelShapes::TOutline TGLabelShapes::ScreenOutline() const
+{
+    TOutline outline;
+    outline.PenWidth = std::max(0, ZoomedPenWidth(FPen.Width(), ZoomFactor()));
+    outline.Box = OutlineBox(Width(), Height(), outline.PenWidth);
+    const int corner = CornerDiameter(FRoundPerc, Width(), Height());
+    outline.Corner = QSize(corner, corner);
+    return outline;
+}
+
+TGLabelShapes::TOutline TGLabelShapes::PrintOutline(const TPaintContext &context) const
+{
+    TOutline outline;
+    // A negative report width is hundredths of an inch.
+    outline.PenWidth = context.Device().PenWidth(-PrintPenHundredths(FPen.Width()));
+    outline.Box = context.DeviceBox();
+    outline.Corner = PrintCornerDiameter(FRoundPerc, context.InchBounds().size(), context.Device());
+    return outline;
+}
+
+void TGLabelShapes::Paint(QPainter &painter, const TPaintContext &context)
+{
+    context.UseDevicePixels(painter);
+    const TOutline outline = context.Printing() ? PrintOutline(context) : ScreenOutline();
     TCanvas canvas(painter);
-    canvas.SetPen(FPen.Color(), FPen.Style(), ZoomedPenWidth(FPen.Width(), ZoomFactor()), FPen.Mode());
+    canvas.SetPen(FPen.Color(), FPen.Style(), outline.PenWidth, FPen.Mode());
     canvas.SetBrush(FBrush.Color(), FBrush.Style());
-    const QRect box = OutlineBox(Width(), Height(), canvas.PenWidth());
+    const QRect &box = outline.Box;
     const int x2 = box.x() + box.width();
     const int y2 = box.y() + box.height();
     switch (OutlineKind(FShape)) {
     case TOutlineKind::Rectangle:
         canvas.Rectangle(box.x(), box.y(), x2, y2);
         break;
-    case TOutlineKind::RoundRect: {
-        const int corner = CornerDiameter(FRoundPerc, Width(), Height());
-        canvas.RoundRect(box.x(), box.y(), x2, y2, corner, corner);
+    case TOutlineKind::RoundRect:
+        canvas.RoundRect(box.x(), box.y(), x2, y2, outline.Corner.width(), outline.Corner.height());
         break;
-    }
     case TOutlineKind::Ellipse:
         canvas.Ellipse(box.x(), box.y(), x2, y2);
-        break;
-    }
-}
-
-void TGLabelShapes::PrintTo(TReport &report, double originX, double originY)
-{
-    const double ppi = Screen::PixelsPerInch;
-    // The report reads a negative width as hundredths of an inch.
-    const int hundredths = int(FPen.Width() / ppi * 100);
-    report.SetPen(FPen.Color(), FPen.Style(), -hundredths, FPen.Mode());
-    report.SetBrush(FBrush.Color(), FBrush.Style());
-    // The print box is the object's bounds: no inset for the pen.
-    const double x1 = originX + Left() / ppi;
-    const double y1 = originY + Top() / ppi;
-    const double x2 = originX + (Left() + Width()) / ppi;
-    const double y2 = originY + (Top() + Height()) / ppi;
-    switch (OutlineKind(FShape)) {
-    case TOutlineKind::Rectangle:
-        report.Rectangle(x1, y1, x2, y2);
-        break;
-    case TOutlineKind::RoundRect: {
-        const double corner = FRoundPerc * 0.01 * std::max(x2 - x1, y2 - y1);
-        report.RoundRect(x1, y1, x2, y2, corner, corner);
-        break;
-    }
-    case TOutlineKind::Ellipse:
-        report.Ellipse(x1, y1, x2, y2);
         break;
     }
 }

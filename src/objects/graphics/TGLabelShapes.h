@@ -6,6 +6,8 @@
 #include "core/TPen.h"
 
 #include <QRect>
+#include <QSize>
+#include <QSizeF>
 
 // A rectangle, rounded rectangle or ellipse with an outline pen and a fill brush.
 class TGLabelShapes : public TGGraphicControl
@@ -27,8 +29,7 @@ public:
     TShapeType Shape() const { return FShape; }
     void SetShape(TShapeType value) { Update(FShape, value); }
 
-    void Paint(QPainter &painter) override;
-    void PrintTo(TReport &report, double originX, double originY) override;
+    void Paint(QPainter &painter, const TPaintContext &context) override;
 
     // The screen pen width at a zoom: scaled and rounded half to even, but a
     // visible pen never vanishes.
@@ -39,7 +40,26 @@ public:
     // Width and height of a rounded corner's ellipse on screen.
     static int CornerDiameter(int roundPerc, int width, int height);
 
+    // The print pen, a whole number of hundredths of an inch (truncated).
+    static int PrintPenHundredths(int penWidth);
+    // Width and height in device pixels of a rounded corner's ellipse on the
+    // page: the percentage of the longer side in inches, rounded only there.
+    static QSize PrintCornerDiameter(int roundPerc, QSizeF sizeInches, const TDeviceMapping &device);
+
 private:
+    // What an outline is drawn with: its pen width, its box as (x1, y1) and
+    // size, and the rounded corner's ellipse.
+    struct TOutline
+    {
+        int PenWidth = 0;
+        QRect Box;
+        QSize Corner;
+    };
+    // On screen the box stays within the bounds for the pen; on the page it
+    // is the bounds themselves, the pen centred on their edges.
+    TOutline ScreenOutline() const;
+    TOutline PrintOutline(const TPaintContext &context) const;
+
     bool FTransparent = false;
     TBrush FBrush;
     TPen FPen;

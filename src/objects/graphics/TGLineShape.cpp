@@ -2,9 +2,7 @@
 
 #include "core/PropertyBuilder.h"
 #include "core/TDesign.h"
-#include "platform/Screen.h"
 #include "platform/TCanvas.h"
-#include "platform/TReport.h"
 #include "platform/WinMath.h"
 
 TGLineShape::TGLineShape()
@@ -41,44 +39,41 @@ QLine TGLineShape::ScreenLine(TLineStyle style, int width, int height, int penWi
     return QLine(0, 0, width, height);
 }
 
-void TGLineShape::Paint(QPainter &painter)
+QLine TGLineShape::PrintLine(TLineStyle style, int width, int height, int penWidth)
 {
-    TCanvas canvas(painter);
-    canvas.SetPen(FPen.Color(), FPen.Style(), ZoomedPenWidth(FPen.Width(), ZoomFactor()), FPen.Mode());
-    const QLine line = ScreenLine(FLineStyle, Width(), Height(), canvas.PenWidth());
-    canvas.MoveTo(line.x1(), line.y1());
-    canvas.LineTo(line.x2(), line.y2());
+    const int top = penWidth / 2;
+    const int bottom = height + top;
+    switch (style) {
+    case TLineStyle::stHorizontal: return QLine(0, top, width, top);
+    case TLineStyle::stVertical: return QLine(0, top, 0, bottom);
+    case TLineStyle::stAngleSlopingUp: return QLine(0, bottom, width, top);
+    case TLineStyle::stAngleSlopingDown: break;
+    }
+    return QLine(0, top, width, bottom);
 }
 
-void TGLineShape::PrintTo(TReport &report, double originX, double originY)
+int TGLineShape::PrintPenWidth(int penWidth, const TDeviceMapping &device)
 {
-    // The pixel width goes to the report as hundredths of an inch unconverted
-    // (a negative width), so lines print a little thinner than on screen.
-    report.SetPen(FPen.Color(), FPen.Style(), -FPen.Width(), TPenMode::pmCopy);
-    const double ppi = Screen::PixelsPerInch;
-    const int half = FPen.Width() / 2;
-    const double x1 = originX + Left() / ppi;
-    const double x2 = originX + (Left() + Width()) / ppi;
-    const double y1 = originY + (Top() + half) / ppi;
-    const double y2 = originY + (Top() + Height() + half) / ppi;
-    switch (FLineStyle) {
-    case TLineStyle::stHorizontal:
-        report.MoveTo(x1, y1);
-        report.LineTo(x2, y1);
-        break;
-    case TLineStyle::stVertical:
-        report.MoveTo(x1, y1);
-        report.LineTo(x1, y2);
-        break;
-    case TLineStyle::stAngleSlopingUp:
-        report.MoveTo(x1, y2);
-        report.LineTo(x2, y1);
-        break;
-    case TLineStyle::stAngleSlopingDown:
-        report.MoveTo(x1, y1);
-        report.LineTo(x2, y2);
-        break;
+    // A negative report width is hundredths of an inch.
+    return device.PenWidth(-penWidth);
+}
+
+void TGLineShape::Paint(QPainter &painter, const TPaintContext &context)
+{
+    context.UseDevicePixels(painter);
+    TCanvas canvas(painter);
+    QLine line;
+    if (context.Printing()) {
+        // Lines print in copy mode whatever their pen's mode.
+        canvas.SetPen(FPen.Color(), FPen.Style(), PrintPenWidth(FPen.Width(), context.Device()), TPenMode::pmCopy);
+        const QLine pixels = PrintLine(FLineStyle, Width(), Height(), FPen.Width());
+        line = QLine(context.DevicePoint(pixels.p1()), context.DevicePoint(pixels.p2()));
+    } else {
+        canvas.SetPen(FPen.Color(), FPen.Style(), ZoomedPenWidth(FPen.Width(), ZoomFactor()), FPen.Mode());
+        line = ScreenLine(FLineStyle, Width(), Height(), canvas.PenWidth());
     }
+    canvas.MoveTo(line.x1(), line.y1());
+    canvas.LineTo(line.x2(), line.y2());
 }
 
 void TGLineShape::StretchToEdges()

@@ -19,8 +19,7 @@ public:
     TPen &Pen() { return FPen; }
     const TPen &Pen() const { return FPen; }
 
-    void Paint(QPainter &painter) override;
-    void PrintTo(TReport &report, double originX, double originY) override;
+    void Paint(QPainter &painter, const TPaintContext &context) override;
 
     // A horizontal line takes the card's full width, a vertical one its full
     // height; angled lines and lines on no card stay as they are.
@@ -32,6 +31,14 @@ public:
     // Where the line starts and the point it runs to (left out, as every
     // thin line leaves out its last pixel), in the object's pixels.
     static QLine ScreenLine(TLineStyle style, int width, int height, int penWidth);
+    // Where the line runs on the page, in the object's pixels: from edge to
+    // edge of the bounds, moved down by half the pen's pixel width, and
+    // ending on the far edge rather than a pixel short of it (the page maps
+    // these points onto its own pixels).
+    static QLine PrintLine(TLineStyle style, int width, int height, int penWidth);
+    // The print pen in device pixels: the pixel width taken as hundredths of
+    // an inch unconverted, so lines print a little thinner than on screen.
+    static int PrintPenWidth(int penWidth, const TDeviceMapping &device);
 
 private:
     TLineStyle FLineStyle = TLineStyle::stHorizontal;

@@ -1,13 +1,11 @@
 #include "objects/text/TGBaseLabel.h"
 
 #include "core/PropertyBuilder.h"
-#include "platform/Screen.h"
 #include "platform/TCanvas.h"
-#include "platform/TReport.h"
+#include "platform/TPainterStateGuard.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPicture>
 #include <algorithm>
 
 TGBaseLabel::TGBaseLabel()
@@ -131,13 +129,12 @@ const TLabelLayout &TGBaseLabel::Layout()
 
 void TGBaseLabel::WriteCaption(QPainter &painter, QPoint origin, const TRect &clip, TColor color) const
 {
-    painter.save();
+    const TPainterStateGuard state(painter);
     painter.setClipRect(clip.ToQRect(), Qt::IntersectClip);
     painter.translate(origin);
     painter.rotate(-FAngle); // angles turn counter-clockwise
     painter.setPen(toQColor(color));
     painter.drawText(QPointF(0, QFontMetrics(painter.font()).ascent()), FCaption);
-    painter.restore();
 }
 
 void TGBaseLabel::DrawLabel(QPainter &painter)
@@ -146,14 +143,15 @@ void TGBaseLabel::DrawLabel(QPainter &painter)
     TCanvas canvas(painter);
     if (!FTransparent)
         canvas.FillRect(QRect(0, 0, Width(), Height()), FBackColor);
-    painter.save();
-    painter.setFont(DrawingFont());
-    if (FDepthShadow > 0 && FDirectionShadow != TShadowDirection::sdNone)
-        WriteCaption(painter, FLayout.ShadowOrigin, FLayout.ShadowRect, FcolorShadow);
-    if (FDepthHighlight > 0 && FDirectionHighlight != THighlightDirection::hdNone)
-        WriteCaption(painter, FLayout.HighlightOrigin, FLayout.HighlightRect, FcolorHighlight);
-    WriteCaption(painter, FLayout.TextOrigin, FLayout.TextRect, FFont.Color());
-    painter.restore();
+    {
+        const TPainterStateGuard state(painter);
+        painter.setFont(DrawingFont());
+        if (FDepthShadow > 0 && FDirectionShadow != TShadowDirection::sdNone)
+            WriteCaption(painter, FLayout.ShadowOrigin, FLayout.ShadowRect, FcolorShadow);
+        if (FDepthHighlight > 0 && FDirectionHighlight != THighlightDirection::hdNone)
+            WriteCaption(painter, FLayout.HighlightOrigin, FLayout.HighlightRect, FcolorHighlight);
+        WriteCaption(painter, FLayout.TextOrigin, FLayout.TextRect, FFont.Color());
+    }
     if (FBorderStyle == TBorderStyle::bsSingle) {
         canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
         canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
@@ -161,25 +159,13 @@ void TGBaseLabel::DrawLabel(QPainter &painter)
     }
 }
 
-void TGBaseLabel::Paint(QPainter &painter)
+void TGBaseLabel::Paint(QPainter &painter, const TPaintContext &context)
 {
-    if (Width() < 5 || Height() < 5)
+    // On screen a box squeezed below five pixels lays its text out afresh
+    // each time; the page prints the layout as it stands.
+    if (!context.Printing() && (Width() < 5 || Height() < 5))
         FLayoutDirty = true;
     DrawLabel(painter);
-}
-
-// Printed as the screen drawing recorded at the object's pixel size and
-// stretched over its place in inches: text stays text in the print.
-void TGBaseLabel::PrintTo(TReport &report, double originX, double originY)
-{
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        DrawLabel(recorder);
-    }
-    const double ppi = Screen::PixelsPerInch;
-    report.DrawPicture(Left() / ppi + originX, Top() / ppi + originY, (Left() + Width()) / ppi + originX,
-                       (Top() + Height()) / ppi + originY, picture, QRectF(0, 0, Width(), Height()));
 }
 
 void TGBaseLabel::BoundsChanged()

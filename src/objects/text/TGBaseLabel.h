@@ -53,8 +53,7 @@ public:
     bool LayoutDirty() const { return FLayoutDirty; }
     void SetLayoutDirty() { FLayoutDirty = true; }
 
-    void Paint(QPainter &painter) override;
-    void PrintTo(TReport &report, double originX, double originY) override;
+    void Paint(QPainter &painter, const TPaintContext &context) override;
     void BoundsChanged() override;
     void ApplyFont(const TFont &font) override;
     // Grows the box to hold unrotated text with its copies; never shrinks it.

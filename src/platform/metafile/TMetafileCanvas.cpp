@@ -133,22 +133,18 @@ TMetafileCanvas::TMetafileCanvas(QPainter &painter, const QRectF &frame, const Q
     : FPainter(painter), FDeviceUnitsPerInch(deviceUnitsPerInch)
 {
     FState.Mapping = TGdiMapping(deviceUnitsPerInch);
-    FPainter.save();
+    FTargetState.emplace(FPainter);
     FPainter.setClipRect(target, Qt::IntersectClip);
     const QTransform frameToTarget = QTransform::fromTranslate(-frame.left(), -frame.top())
         * QTransform::fromScale(target.width() / frame.width(), target.height() / frame.height())
         * QTransform::fromTranslate(target.left(), target.top());
     FPainter.setTransform(frameToTarget, true);
     FWholeDevice = RectPath(frame);
-    FPainter.save();
+    FClipState.emplace(FPainter);
     FRasterOps = FPainter.paintEngine() && FPainter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
 }
 
-TMetafileCanvas::~TMetafileCanvas()
-{
-    FPainter.restore();
-    FPainter.restore();
-}
+TMetafileCanvas::~TMetafileCanvas() = default;
 
 void TMetafileCanvas::SaveState()
 {
@@ -499,11 +495,10 @@ void TMetafileCanvas::TextOut(QPointF reference, const QString &text, quint32 op
         FPathNeedsMove = true;
         return;
     }
-    FPainter.save();
+    const TPainterStateGuard state(FPainter);
     if (rect && (options & Gdi::ETO_CLIPPED))
         FPainter.setClipPath(toDevice.map(RectPath(*rect)), Qt::IntersectClip);
     DrawTextLayout(layout, text);
-    FPainter.restore();
 }
 
 void TMetafileCanvas::DrawTextLayout(const TGdiTextLayout &layout, const QString &text)
@@ -541,14 +536,13 @@ void TMetafileCanvas::StretchBitmap(const QRectF &destination, const QImage &ima
     const QTransform sourceToDevice = sourceToLogical * LogicalToDevice();
     if (!IsFinite(sourceToDevice))
         return;
-    FPainter.save();
+    const TPainterStateGuard state(FPainter);
     FPainter.setTransform(sourceToDevice, true);
     FPainter.setClipRect(source.normalized(), Qt::IntersectClip);
     const QPainter::CompositionMode mode = BitmapComposition(rasterOp);
     FPainter.setCompositionMode(IsRasterOp(mode) && !FRasterOps ? QPainter::CompositionMode_SourceOver : mode);
     FPainter.setRenderHint(QPainter::SmoothPixmapTransform, FState.StretchMode == Gdi::STRETCH_HALFTONE);
     FPainter.drawImage(QPointF(0, 0), image);
-    FPainter.restore();
 }
 
 void TMetafileCanvas::PatternBlt(const QRectF &destination, quint32 rasterOp)
@@ -586,10 +580,9 @@ void TMetafileCanvas::FrameRegion(const QPainterPath &area, const TGdiBrush &bru
     const double thickness = DeviceLength(logicalThickness.width());
     stroker.setWidth(2 * std::clamp(std::isfinite(thickness) ? thickness : 1.0, 1.0, MaxPenWidth));
     // The frame lies inside the region.
-    FPainter.save();
+    const TPainterStateGuard state(FPainter);
     FPainter.setClipPath(area, Qt::IntersectClip);
     FillDevicePath(stroker.createStroke(area), MakeBrush(brush), QPainter::CompositionMode_SourceOver);
-    FPainter.restore();
 }
 
 void TMetafileCanvas::InvertRegion(const QPainterPath &area)
@@ -607,8 +600,8 @@ void TMetafileCanvas::ApplyClip()
 {
     // The outer saved state holds the target's clip and mapping; the
     // metafile's clip is laid on a fresh copy of it.
-    FPainter.restore();
-    FPainter.save();
+    FClipState.reset();
+    FClipState.emplace(FPainter);
     if (!FState.Clip)
         return;
     if (FState.Clip->isEmpty())

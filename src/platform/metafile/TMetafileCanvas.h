@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TPainterStateGuard.h"
 #include "platform/metafile/TGdiState.h"
 
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
 class QPen;
 class QBrush;
 
@@ -110,6 +110,11 @@ private:
     void DrawTextLayout(const class TGdiTextLayout &layout, const QString &text);
 
     QPainter &FPainter;
+    // The painter's state before playback, restored when it ends.
+    std::optional<TPainterStateGuard> FTargetState;
+    // The target's clip and mapping, freshly copied whenever the metafile's
+    // clip is laid on anew; it goes before the state above.
+    std::optional<TPainterStateGuard> FClipState;
     TGdiState FState;
     std::vector<TGdiState> FSaved;
     QPainterPath FWholeDevice;

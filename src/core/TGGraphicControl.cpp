@@ -8,7 +8,6 @@
 #include "platform/WinMath.h"
 
 #include <QPainter>
-#include <QPicture>
 
 namespace {
 
@@ -107,28 +106,31 @@ void TGGraphicControl::DrawOnto(QPainter &painter, int x, int y, const TPaintCon
 
 void TGGraphicControl::DrawClipped(QPainter &painter, QPoint at, const TPaintContext &context)
 {
+    // Every state a PDF page saves and restores costs it operators: an
+    // object the page neither clips nor moves (the report has placed it) is
+    // drawn within the caller's saved state.
+    if (!context.ClipsToBounds() && at.isNull())
+        return Paint(painter, context);
     const TPainterStateGuard state(painter);
     if (context.ClipsToBounds())
         painter.setClipRect(QRect(at, BoundsRect().size()), Qt::IntersectClip);
-    DrawOnto(painter, at.x(), at.y(), context);
+    painter.translate(at);
+    Paint(painter, context);
 }
 
 void TGGraphicControl::PrintTo(TReport &report, double originX, double originY)
 {
-    const QPointF cardOrigin(originX, originY);
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        DrawClipped(recorder, QPoint(), TPaintContext::ForPrint(report.Mapping(), cardOrigin, BoundsRect()));
-    }
-    // Placed by the bounds as drawing left them: laying out text may fit the box.
+    LayOutContent();
     const QRect bounds = BoundsRect();
-    const TPaintContext placed = TPaintContext::ForPrint(report.Mapping(), cardOrigin, bounds);
-    const QPointF topLeft = placed.CardPixelInches(bounds.topLeft());
-    const QPointF bottomRight = placed.CardPixelInches(bounds.topLeft() + QPoint(bounds.width(), bounds.height()));
-    report.DrawPicture(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y(), picture,
-                       QRectF(0, 0, bounds.width(), bounds.height()));
+    const TPaintContext context = TPaintContext::ForPrint(report.Mapping(), QPointF(originX, originY), bounds);
+    const QPointF topLeft = context.CardPixelInches(bounds.topLeft());
+    const QPointF bottomRight = context.CardPixelInches(bounds.topLeft() + QPoint(bounds.width(), bounds.height()));
+    report.DrawStretched(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y(),
+                         QRectF(0, 0, bounds.width(), bounds.height()),
+                         [&](QPainter &painter) { DrawClipped(painter, QPoint(), context); });
 }
+
+void TGGraphicControl::LayOutContent() {}
 
 void TGGraphicControl::ApplyFont(const TFont &) {}
 

@@ -92,14 +92,20 @@ public:
     // things that print differently. Not const: kinds that lay out their
     // content (text) refresh a cached layout, and may fit their box, first.
     virtual void Paint(QPainter &painter, const TPaintContext &context);
+    // Brings a cached layout up to date, as Paint does first; a kind whose
+    // layout may fit its box does it here, so that print can place the
+    // drawing by its final bounds before drawing it.
+    virtual void LayOutContent();
     // Paint with the object's top-left corner at (x, y) of the painter.
     void DrawOnto(QPainter &painter, int x, int y, const TPaintContext &context = TPaintContext());
     // Paint at `at`, kept to the area the context allows the object: the one
-    // rule by which the card and the page clip their objects.
+    // rule by which the card and the page clip their objects. The painter's
+    // state is restored afterwards, except on the page at (0, 0), where the
+    // caller's own restore serves.
     void DrawClipped(QPainter &painter, QPoint at, const TPaintContext &context);
     // Draws the object on the report with the card's top-left corner at
-    // (originX, originY) inches: its drawing recorded at its pixel size and
-    // stretched over its place, so vectors and text stay so on the page.
+    // (originX, originY) inches: its drawing at its pixel size, stretched
+    // over its place, so vectors and text stay so on the page.
     void PrintTo(TReport &report, double originX, double originY);
     // Applies a font chosen for a whole selection; kinds without text ignore it.
     virtual void ApplyFont(const class TFont &font);

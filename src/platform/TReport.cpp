@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
-#include <QPicture>
 #include <QString>
 #include <cmath>
 
@@ -88,18 +87,15 @@ void TReport::StretchDraw(double x1, double y1, double x2, double y2, const QIma
                            bitmap);
 }
 
-void TReport::DrawPicture(double x1, double y1, double x2, double y2, const QPicture &picture,
-                          const QRectF &sourceRect)
+void TReport::DrawStretched(double x1, double y1, double x2, double y2, const QRectF &sourceRect,
+                            const std::function<void(QPainter &)> &draw)
 {
     if (FAborted || sourceRect.isEmpty())
         return;
-    // A recorded picture replays in its own coordinates; map them onto the
-    // target explicitly instead of trusting the device's resolution.
     const QRectF target(QPointF(XI2D(x1), YI2D(y1)), QPointF(XI2D(x2), YI2D(y2)));
     const TPainterStateGuard state(FPainter);
-    // A picture leaves out whatever it set to a fresh painter's defaults (a
-    // black pen for text, no brush): replay it from those defaults, not from
-    // whatever the report drew last.
+    // A drawing counts on a fresh painter's defaults (a black pen for text,
+    // no brush), not on whatever the report drew last.
     FPainter.setPen(QPen());
     FPainter.setBrush(QBrush());
     FPainter.setFont(QFont());
@@ -109,12 +105,7 @@ void TReport::DrawPicture(double x1, double y1, double x2, double y2, const QPic
     FPainter.translate(target.topLeft());
     FPainter.scale(target.width() / sourceRect.width(), target.height() / sourceRect.height());
     FPainter.translate(-sourceRect.topLeft());
-    // Replaying scales by the device's resolution over the picture's; undo
-    // that so the explicit mapping above is the only one.
-    const QPaintDevice *device = FPainter.device();
-    FPainter.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
-                   qreal(picture.logicalDpiY()) / device->logicalDpiY());
-    FPainter.drawPicture(0, 0, picture);
+    draw(FPainter);
 }
 
 void TReport::SetClipPath(const QPainterPath &devicePath)

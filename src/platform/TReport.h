@@ -5,10 +5,10 @@
 
 #include <QPointF>
 #include <QRect>
+#include <functional>
 
 class QFont;
 class QImage;
-class QPicture;
 class QPainterPath;
 class QRegion;
 class QString;
@@ -41,8 +41,10 @@ public:
     // Vertices in device pixels.
     void PolygonDevice(const QPolygon &points);
     void StretchDraw(double x1, double y1, double x2, double y2, const QImage &bitmap);
-    // A recorded picture whose content spans sourceRect, stretched into the inch rectangle.
-    void DrawPicture(double x1, double y1, double x2, double y2, const QPicture &picture, const QRectF &sourceRect);
+    // Runs a drawing whose content spans sourceRect, stretched into the inch
+    // rectangle, from a fresh painter's state.
+    void DrawStretched(double x1, double y1, double x2, double y2, const QRectF &sourceRect,
+                       const std::function<void(QPainter &)> &draw);
     // Clipping in device pixels, until cleared.
     void SetClipPath(const QPainterPath &devicePath);
     void ClearClip();

@@ -1,6 +1,7 @@
 #include "printing/TRecordedJob.h"
 
 #include "platform/EQuandrelError.h"
+#include "platform/PictureReplay.h"
 #include "platform/TPainterStateGuard.h"
 
 #include <QDataStream>
@@ -73,12 +74,7 @@ void TRecordedJob::PlayPage(QPainter &painter, int page, double pixelsPerInch) c
     const TPainterStateGuard state(painter);
     const double scale = pixelsPerInch / FDotsPerInch;
     painter.scale(scale, scale);
-    // Replaying scales by the device's resolution over the picture's; undo
-    // that so the mapping above is the only one.
-    const QPaintDevice *device = painter.device();
-    painter.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
-                  qreal(picture.logicalDpiY()) / device->logicalDpiY());
-    painter.drawPicture(0, 0, picture);
+    ReplayPicture(painter, picture);
 }
 
 QImage TRecordedJob::RenderPage(int page, double pixelsPerInch) const

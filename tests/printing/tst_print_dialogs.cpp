@@ -91,6 +91,8 @@ ModalScript::Step FinishStatusWindow(QString *statusText = nullptr)
 class TSlowObject : public TGGraphicControl
 {
 public:
+    // Objects without a size have nothing to print and are passed over.
+    TSlowObject() { SetBounds(0, 0, 10, 10); }
     const char *ClassName() const override { return "TSlowObject"; }
     void Paint(QPainter &, const TPaintContext &context) override
     {

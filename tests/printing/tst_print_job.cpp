@@ -155,6 +155,8 @@ bool MarkAt(const QImage &page, QPointF inches)
 class TFailingObject : public TGGraphicControl
 {
 public:
+    // Objects without a size have nothing to print and are passed over.
+    TFailingObject() { SetBounds(0, 0, 10, 10); }
     const char *ClassName() const override { return "TFailingObject"; }
     void Paint(QPainter &, const TPaintContext &context) override
     {

@@ -1,11 +1,13 @@
 #include "objects/text/TGBaseLabel.h"
 
 #include "core/PropertyBuilder.h"
+#include "platform/PictureReplay.h"
 #include "platform/TCanvas.h"
 #include "platform/TPainterStateGuard.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 
 TGBaseLabel::TGBaseLabel()
@@ -165,7 +167,17 @@ void TGBaseLabel::Paint(QPainter &painter, const TPaintContext &context)
     // each time; the page prints the layout as it stands.
     if (!context.Printing() && (Width() < 5 || Height() < 5))
         FLayoutDirty = true;
-    DrawLabel(painter);
+    if (!context.Printing())
+        return DrawLabel(painter);
+    // Text lands on the page's pixels the way a recording replays it (fonts
+    // are scaled for the replaying device): drawn through one, the label
+    // prints the same on the page and in the preview's recording.
+    QPicture recording;
+    {
+        QPainter recorder(&recording);
+        DrawLabel(recorder);
+    }
+    ReplayPicture(painter, recording);
 }
 
 void TGBaseLabel::BoundsChanged()

@@ -54,6 +54,7 @@ public:
     void SetLayoutDirty() { FLayoutDirty = true; }
 
     void Paint(QPainter &painter, const TPaintContext &context) override;
+    void LayOutContent() override { LayoutText(); }
     void BoundsChanged() override;
     void ApplyFont(const TFont &font) override;
     // Grows the box to hold unrotated text with its copies; never shrinks it.

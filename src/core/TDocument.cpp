@@ -2,14 +2,13 @@
 
 #include "core/TCompanionFile.h"
 #include "core/TGGraphicControl.h"
-#include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-TDocument::TDocument()
-    : ZoomView([this](float zoom) { FDesign.SetZoom(zoom); }), FFiler(StandardClasses())
+TDocument::TDocument(const TClassRegistry &classes)
+    : ZoomView([this](float zoom) { FDesign.SetZoom(zoom); }), FFiler(classes)
 {
 }
 

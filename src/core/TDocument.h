@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TClassRegistry;
+
 // The open design file: the design itself, the file it was read from or
 // last saved to (empty for a design never saved), the background art its
 // companion file names, and whether it has changes the user has not saved.
@@ -15,7 +17,8 @@
 class TDocument
 {
 public:
-    TDocument();
+    // Designs are read with the object kinds the registry knows.
+    explicit TDocument(const TClassRegistry &classes);
     TDocument(const TDocument &) = delete;
     TDocument &operator=(const TDocument &) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "core/TDesignFileNames.h"
 #include "core/TZoomGuard.h"
+#include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
 #include "platform/pictures/EPictureWriteError.h"
 #include "platform/TProgramFolder.h"
@@ -79,7 +80,7 @@ float ZoomOfLevel(int level)
 } // namespace
 
 TMainScreen::TMainScreen(QWidget *parent)
-    : QMainWindow(parent), FSettings(TProgramFolder::SettingsFileName())
+    : QMainWindow(parent), FDocument(StandardClasses()), FSettings(TProgramFolder::SettingsFileName())
 {
     setObjectName(ClassName);
     setWindowTitle(QStringLiteral("Quandrel"));

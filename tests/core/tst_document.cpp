@@ -5,6 +5,7 @@
 
 #include "core/TDesignFileNames.h"
 #include "core/TDocument.h"
+#include "objects/StandardClasses.h"
 #include "core/TGGraphicControl.h"
 #include "core/TZoomGuard.h"
 #include "objects/graphics/TBCShapes.h"
@@ -58,7 +59,7 @@ public:
 
     QTemporaryDir Folder;
     QString Art;
-    TDocument Document;
+    TDocument Document{StandardClasses()};
 };
 
 } // namespace
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!f.Document.ChangesMade());
         QCOMPARE(Contents(TDesignFileNames::CompanionFileName(file)), f.Art.toUtf8() + "\r\n");
 
-        TDocument reopened;
+        TDocument reopened{StandardClasses()};
         reopened.Open(file);
         QCOMPARE(reopened.FileName(), file);
         QCOMPARE(reopened.BackgroundArtFileName(), f.Art);
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(changes, 0);
 
         // Opening at 120 % shows the design at 120 %.
-        TDocument reopened;
+        TDocument reopened{StandardClasses()};
         reopened.Design().SetZoom(1.2f);
         reopened.Open(file);
         QCOMPARE(reopened.Design().At(0)->BoundsRect(), zoomed);
@@ -188,7 +189,7 @@ private Q_SLOTS:
         // The second object's record is cut short: the first one was read.
         const QString broken = f.Path(QStringLiteral("broken.qdl"));
         WriteBytes(broken, stream.left(stream.size() - 20));
-        TDocument document;
+        TDocument document{StandardClasses()};
         document.Open(good);
         document.Clear();
         QVERIFY_THROWS_EXCEPTION(EQuandrelError, document.Open(broken));
@@ -198,7 +199,7 @@ private Q_SLOTS:
 
         const QString garbage = f.Path(QStringLiteral("garbage.qdl"));
         WriteBytes(garbage, "this is no design at all");
-        TDocument other;
+        TDocument other{StandardClasses()};
         other.Open(good);
         QVERIFY_THROWS_EXCEPTION(EQuandrelError, other.Open(garbage));
         QCOMPARE(other.FileName(), good);
@@ -222,7 +223,7 @@ private Q_SLOTS:
         f.Document.Save(file);
         QVERIFY(QFile::remove(f.Art));
         WriteBytes(f.Art, "BM no picture here");
-        TDocument reopened;
+        TDocument reopened{StandardClasses()};
         reopened.Open(file);
         QVERIFY_THROWS_EXCEPTION(EQuandrelError, reopened.LoadBackgroundArt());
         QVERIFY(reopened.Design().ColorPicture().Data().isEmpty());

@@ -472,7 +472,7 @@ private Q_SLOTS:
     void savingAtZoomWritesFullSizeAndKeepsTheView()
     {
         QTemporaryDir folder;
-        TDocument document;
+        TDocument document{StandardClasses()};
         TGBasePanel panel(document.Design(), folder.path());
         document.ZoomView = [&panel](float zoom) { panel.SetZoom(zoom); };
         auto shape = std::make_unique<TBCShapes>();
@@ -492,7 +492,7 @@ private Q_SLOTS:
         QCOMPARE(written.At(0)->BoundsRect(), QRect(10, 20, 50, 15));
 
         // Opening at 120 % shows the design at 120 %.
-        TDocument other;
+        TDocument other{StandardClasses()};
         TGBasePanel otherPanel(other.Design(), folder.path());
         other.ZoomView = [&otherPanel](float zoom) { otherPanel.SetZoom(zoom); };
         otherPanel.SetZoom(1.2f);

@@ -540,6 +540,13 @@ void TMainScreen::ClearDesign()
     FBusinessCardPanel->update();
 }
 
+void TMainScreen::StartUntitledDesign()
+{
+    FBusinessCardPanel->ClearAll();
+    FDocument.New();
+    FBusinessCardPanel->update();
+}
+
 void TMainScreen::OpenBCFile(const QString &fileName)
 {
     FLoading = true;
@@ -552,7 +559,9 @@ void TMainScreen::OpenBCFile(const QString &fileName)
         opened = true;
         LoadCompanionArt();
     } catch (const std::exception &) {
-        ClearDesign();
+        // Untitled, so that no save can go over the file the user had open
+        // before, or over the file that failed.
+        StartUntitledDesign();
         FBusinessCardPanel->show();
         TMessageBoxes::ShowInformation(this, QStringLiteral("Unable to open ") + fileName
                                                  + QStringLiteral(". Possibly corrupted, possibly not a QDL file"));
@@ -633,9 +642,7 @@ void TMainScreen::New1Click()
     if (!CheckSaveNeeded())
         return;
     FLoading = true;
-    FBusinessCardPanel->ClearAll();
-    FDocument.New();
-    FBusinessCardPanel->update();
+    StartUntitledDesign();
     SetChangesMade(false);
     FLoading = false;
     Setbuttons();

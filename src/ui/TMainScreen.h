@@ -94,6 +94,8 @@ private:
     // Saves, or shows why it could not; true when saved.
     bool SaveShowingFailure(const QString &fileName);
     void ClearDesign();
+    // An empty card under no file name.
+    void StartUntitledDesign();
     void OpenGivenFile(const QString &fileName);
     void OpenPendingHandOver();
     void AddRecentFile(const QString &fileName);

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(reread.Count(), 2);
     }
 
-    void openingCorruptFileLeavesEmptyCardAndPreviousName_data()
+    void openingCorruptFileLeavesAnUntitledEmptyCard_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("garbage") << QByteArray("this is no design at all");
@@ -170,7 +170,9 @@ private Q_SLOTS:
         // A good first record followed by a cut: nothing of it stays.
         QTest::newRow("truncated") << QByteArray();
     }
-    void openingCorruptFileLeavesEmptyCardAndPreviousName()
+    // After a failed open no save can go over the design that was open
+    // before: the card is untitled, and saving asks for a name.
+    void openingCorruptFileLeavesAnUntitledEmptyCard()
     {
         QFETCH(QByteArray, content);
         MainWindowFixture f;
@@ -194,10 +196,23 @@ private Q_SLOTS:
                               + QStringLiteral(". Possibly corrupted, possibly not a QDL file"));
         QCOMPARE(f.Design().Count(), 0);
         QVERIFY(f.Card().isVisible());
-        QCOMPARE(f.Window->CurrentFileName(), good);
-        QCOMPARE(f.Window->windowTitle(), QStringLiteral("Quandrel - good.qdl"));
+        QCOMPARE(f.Window->CurrentFileName(), QString());
+        QCOMPARE(f.Window->windowTitle(), QStringLiteral("Quandrel"));
         QVERIFY(!f.Window->ChangesMade());
         QCOMPARE(f.RecentEntries(), QStringList{good});
+        QVERIFY(!f.Action("mnuSave")->isEnabled());
+
+        const QByteArray goodBytes = MainWindowFixture::ReadFile(good);
+        const QByteArray badBytes = MainWindowFixture::ReadFile(bad);
+        f.Draw("DrawRectanglebutton", QPoint(20, 20), QPoint(80, 60));
+        QCOMPARE(f.Button("Savebutton")->text(), QStringLiteral("Save As"));
+        ModalScript saveAs({ModalScript::Reject()});
+        f.ClickWith("Savebutton", saveAs);
+        QCOMPARE(saveAs.Seen.size(), 1);
+        QCOMPARE(saveAs.Unexpected, 0);
+        QCOMPARE(MainWindowFixture::ReadFile(good), goodBytes);
+        QCOMPARE(MainWindowFixture::ReadFile(bad), badBytes);
+        QVERIFY(f.Window->ChangesMade());
     }
 
     void openAcceptsOnlyDesignExtensions_data()

@@ -179,6 +179,7 @@ QImage PaintCard(TDesign &design, float zoom, bool border)
     // The card the default layout gives, 3.5 x 2 inches on the screen.
     const QSize size = TCardLayout().ScreenSize();
     design.SetSize(size.width(), size.height());
+    design.SetShape(TCardLayout::CardShape);
     design.SetZoom(zoom);
     QImage card(design.Width(), design.Height(), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(Screen::PixelsPerInch / 0.0254);

@@ -1,5 +1,7 @@
 #include "core/TDesignFileNames.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,4 +37,10 @@ QString TDesignFileNames::CompanionFileName(const QString &designFileName)
     const QString companion = base + QStringLiteral(".QDE");
     const qsizetype slash = designFileName.lastIndexOf(QLatin1Char('/'));
     return slash >= 0 ? designFileName.left(slash + 1) + companion : companion;
+}
+
+QString TDesignFileNames::BareFileName(const QString &path)
+{
+    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(separator + 1);
 }

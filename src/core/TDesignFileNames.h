@@ -20,4 +20,7 @@ public:
     // The design file's own name with its extension replaced by ".QDE", in
     // the same folder; dots in folder names play no part.
     static QString CompanionFileName(const QString &designFileName);
+    // The name after the last "/" or "\": companions written on Windows name
+    // their art with backslashes.
+    static QString BareFileName(const QString &path);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Enumerations.h"
+
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -58,6 +60,9 @@ struct TCardLayout
     // rounded half to even. The editor zooms its card from this size, and
     // the batch tool draws the default card at it.
     QSize ScreenSize() const;
+    // Business cards are rectangles: the editor's card and the batch tool's
+    // picture of it take this outline.
+    static constexpr TLabelShapeType CardShape = TLabelShapeType::lsRectangle;
 
     // Code 1 is a Letter sheet; every other code is taken as A4.
     QSizeF PaperSizeInches() const;

@@ -138,7 +138,7 @@ void TMainScreen::CreateControls()
     FBusinessCardPanel->move(CardLeft, CardTop);
     FBusinessCardPanel->SetPointing(true);
     FBusinessCardPanel->SetDrawOutline(true);
-    FBusinessCardPanel->SetShape(TLabelShapeType::lsRectangle);
+    FBusinessCardPanel->SetShape(TCardLayout::CardShape);
     FBusinessCardPanel->SetGridSize(TGridSize::gs4x4);
     FBusinessCardPanel->SetShowGrid(false);
     FBusinessCardPanel->SetSnapToGrid(false);
@@ -401,7 +401,7 @@ void TMainScreen::FormActivate()
 {
     TFormPlacement::RestoreFormPlacement(*this, ClassName, FSettings);
     QCoreApplication::processEvents();
-    FBusinessCardPanel->SetShape(TLabelShapeType::lsRectangle);
+    FBusinessCardPanel->SetShape(TCardLayout::CardShape);
     SetCardSizeFromInches();
     FBusinessCardPanel->show();
     QCoreApplication::processEvents();
@@ -919,7 +919,7 @@ QString TMainScreen::CurrentBackgroundArtFile() const
         return QString();
     if (QFileInfo(named).isFile())
         return named;
-    const QString inArtFolder = TProgramFolder::BackgroundArtFolder() + QFileInfo(named).fileName();
+    const QString inArtFolder = TProgramFolder::BackgroundArtFolder() + TDesignFileNames::BareFileName(named);
     return QFileInfo(inArtFolder).isFile() ? inArtFolder : QString();
 }
 

@@ -120,6 +120,7 @@ QImage SurfacePicture(const QString &designFile, float zoom, const QString &back
     TDesign design;
     TGLabelObjectFiler(StandardClasses()).LoadFromFile(design, designFile);
     design.SetSize(336, 192);
+    design.SetShape(TLabelShapeType::lsRectangle); // the editor's card
     design.SetZoom(zoom);
     if (!background.isEmpty())
         design.ColorPicture().LoadFromFile(background);
@@ -275,8 +276,9 @@ private Q_SLOTS:
         QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), SurfacePicture(Path("shapes.qdl"), zoom));
     }
 
-    // The art is stretched over the card within its rounded shape, under the
-    // objects, and the outline runs on the card's edge.
+    // The art is stretched over the card, under the objects, into the
+    // corners of the editor's rectangular card, and the outline runs on the
+    // card's edge.
     void renderDrawsBackgroundArtAndTheBorder()
     {
         const QString picture = Path("art.png");
@@ -286,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(run.Err.isEmpty());
         const QImage rendered = QImage(picture, "PNG").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(rendered, SurfacePicture(Path("line.qdl"), 1.0f, Path("red.bmp"), true));
-        QCOMPARE(rendered.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(rendered.pixel(2, 2), qRgb(255, 0, 0));
         QCOMPARE(rendered.pixel(330, 100), qRgb(255, 0, 0));
         int outlineDots = 0;
         for (int y = 20; y < 170; ++y)

@@ -546,12 +546,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(f.Saved(QStringLiteral("card.QDE"))));
     }
 
+    void backgroundChooserFindsMovedArtInTheArtFolderAndCancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::newRow("another machine") << QStringLiteral("/another/machine/dawn.bmp");
+        QTest::newRow("written on Windows") << QStringLiteral("C:\\Cards\\bg\\dawn.bmp");
+    }
+
     void backgroundChooserFindsMovedArtInTheArtFolderAndCancelChangesNothing()
     {
+        QFETCH(QString, named);
         MainWindowFixture f;
         const QString design = f.Saved(QStringLiteral("moved.qdl"));
         WriteDesign(design);
-        MainWindowFixture::WriteFile(f.Saved(QStringLiteral("moved.QDE")), "/another/machine/dawn.bmp\r\n");
+        MainWindowFixture::WriteFile(f.Saved(QStringLiteral("moved.QDE")), named.toUtf8() + "\r\n");
         QVERIFY(f.Start());
         const QString dawn = SavePicture(TProgramFolder::BackgroundArtFolder() + "dawn.bmp", Qt::blue);
         QVERIFY(f.Open(design));
@@ -563,7 +571,7 @@ private Q_SLOTS:
         }});
         f.Trigger("mnuSetorChangeBackgroundArt", cancel);
         QCOMPARE(preselected, dawn);
-        QCOMPARE(f.Window->BackgroundArtFileName(), QStringLiteral("/another/machine/dawn.bmp"));
+        QCOMPARE(f.Window->BackgroundArtFileName(), named);
         QVERIFY(!f.Window->ChangesMade());
     }
 

@@ -17,6 +17,7 @@
 #include "ui/TGHandle.h"
 #include "ui/TGImageBrowser.h"
 #include "ui/TGetBCLabelText.h"
+#include "ui/TLabelPrinter.h"
 #include "ui/TLoadBackGround.h"
 #include "ui/TTipsAssistant.h"
 
@@ -742,6 +743,49 @@ private Q_SLOTS:
         f.Click("ZoomDown");
         QCOMPARE(caption->text(), QStringLiteral("100%"));
         QVERIFY(!f.Window->ChangesMade());
+    }
+
+    // The job runs at 100 % and the card comes back to its zoom: neither the
+    // zooming nor the repaints after it are changes of the design.
+    void previewAndPrintAtAZoomMarkNoChanges_data()
+    {
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("preview") << false;
+        QTest::newRow("print to PDF") << true;
+    }
+
+    void previewAndPrintAtAZoomMarkNoChanges()
+    {
+        QFETCH(bool, printing);
+        MainWindowFixture f;
+        const QString file = f.Saved(QStringLiteral("zoomed.qdl"));
+        WriteDesign(file);
+        QVERIFY(f.Start());
+        QVERIFY(f.Open(file));
+        for (int i = 0; i < 5; ++i)
+            f.Key(Qt::Key_Plus, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.Window->ChangesMade());
+        const Step finishJob = [](QDialog &dialog) {
+            auto *status = dynamic_cast<TLabelPrinter *>(&dialog);
+            if (status && !status->Finished())
+                return false;
+            dialog.accept();
+            return true;
+        };
+        std::vector<Step> steps;
+        if (printing)
+            steps = {ModalScript::Accept(), ModalScript::ChooseFile(f.Saved(QStringLiteral("cards.pdf"))), finishJob};
+        else
+            steps = {finishJob, ModalScript::Accept()};
+        ModalScript job(steps);
+        f.ClickWith(printing ? "PrintButton" : "Previewbutton", job);
+        QCoreApplication::processEvents();
+        QCOMPARE(job.Unused + job.Unexpected + job.TimedOut, 0);
+        QCOMPARE(QFileInfo::exists(f.Saved(QStringLiteral("cards.pdf"))), printing);
+        QCOMPARE(f.Card().Zoom(), 1.5f);
+        QVERIFY(!f.Window->ChangesMade());
+        QVERIFY(!UnsavedButtonsShown(f));
     }
 
     void pageKeysScrollAndOtherKeysReachTheCard()

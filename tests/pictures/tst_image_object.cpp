@@ -120,7 +120,9 @@ private Q_SLOTS:
         QCOMPARE(print.pixel(48 + 50, 24 + 50), White);
     }
 
-    void metafileIsNeverMirroredAndItsGapsShowWhiteOnScreen()
+    // What a metafile leaves unpainted shows what lies below it (background
+    // art), on the card as on the page.
+    void metafileIsNeverMirroredAndItsGapsShowWhatLiesBelow()
     {
         TGImage image;
         image.SetBounds(0, 0, 40, 40);
@@ -132,7 +134,7 @@ private Q_SLOTS:
         image.SetReverse(true);
         const QImage screen = Painted(image);
         QCOMPARE(screen.pixel(5 + 10, 5 + 20), Red);
-        QCOMPARE(screen.pixel(5 + 30, 5 + 20), White);
+        QCOMPARE(screen.pixel(5 + 30, 5 + 20), Green);
 
         // In print the unpainted half leaves the page as it was.
         const QImage print = Printed(image);

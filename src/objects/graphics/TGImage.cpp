@@ -90,24 +90,6 @@ QImage TGImage::WorkBitmap() const
     return work;
 }
 
-QImage TGImage::FramedWorkBitmap() const
-{
-    QImage work = WorkBitmap();
-    QPainter workPainter(&work);
-    TCanvas canvas(workPainter);
-    if (PictureEmpty()) {
-        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
-        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsSolid);
-        canvas.Rectangle(0, 0, Width(), Height());
-    }
-    if (FBorderStyle == TBorderStyle::bsSingle) {
-        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
-        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
-        canvas.Rectangle(0, 0, Width(), Height());
-    }
-    return work;
-}
-
 bool TGImage::Printable() const
 {
     return !PictureEmpty() && (FPicture.IsMetafile() || !FPicture.Image().isNull());
@@ -123,14 +105,31 @@ void TGImage::DrawPrintedPicture(QPainter &painter, const QRectF &box) const
         painter.drawImage(box, FPicture.Image());
 }
 
+// Drawn straight onto the painter, so that a high-density screen shows the
+// picture at its own resolution. Bitmaps (and the empty picture) are opaque
+// over their bounds; a metafile leaves what it does not paint to what lies
+// below, as it does on the page.
+void TGImage::PaintOnScreen(QPainter &painter) const
+{
+    const QRect bounds(0, 0, Width(), Height());
+    TCanvas canvas(painter);
+    if (!FPicture.IsMetafile())
+        canvas.FillRect(bounds, TColors::clWhite);
+    const bool bitmap = FPicture.IsBitmap();
+    FPicture.Draw(painter, QRectF(bounds), bitmap && FReverse, bitmap && FFlip);
+    if (PictureEmpty() || FBorderStyle == TBorderStyle::bsSingle) {
+        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, 1);
+        canvas.SetBrush(TColors::clWhite, TBrushStyle::bsClear);
+        canvas.Rectangle(0, 0, Width(), Height());
+    }
+}
+
 void TGImage::Paint(QPainter &painter, const TPaintContext &context)
 {
     if (Width() <= 0 || Height() <= 0)
         return;
-    if (!context.Printing()) {
-        painter.drawImage(0, 0, FramedWorkBitmap());
-        return;
-    }
+    if (!context.Printing())
+        return PaintOnScreen(painter);
     if (!Printable())
         return;
     context.UseDevicePixels(painter);

@@ -50,7 +50,7 @@ public:
 
 private:
     // The work bitmap with the empty picture's frame and the border, as the screen shows it.
-    QImage FramedWorkBitmap() const;
+    void PaintOnScreen(QPainter &painter) const;
     // The picture over the box in device pixels as it prints: a bitmap
     // stretched from its full resolution (a mirrored one from the work
     // bitmap), a metafile played as vectors without a white ground.

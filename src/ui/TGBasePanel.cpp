@@ -429,6 +429,10 @@ void TGBasePanel::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         ClipboardOperation(TClipboardKind::ckCut);
     else if (!control && key == Qt::Key_Delete)
         ClipboardOperation(TClipboardKind::ckDelete);
+    else if (control && key == Qt::Key_A) {
+        SelectAll();
+        update();
+    }
 }
 
 // ---------------------------------------------------------------- clipboard

@@ -92,6 +92,7 @@ public:
     void ClampObjects();
 
     void ClipboardOperation(TClipboardKind kind);
+    bool CanPaste() const { return FClipboard.HasContent(); }
     // From an object's own menu: the whole selection when the object is part
     // of it, otherwise the object alone.
     void ObjectClipboardOperation(TGGraphicControl *object, TClipboardKind kind);
@@ -138,7 +139,7 @@ public:
     // coordinates): the frame hands on what it does not handle itself.
     void DispatchMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void SurfaceMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    // The surface's shortcuts: Ctrl+C, Ctrl+V, Ctrl+X and Delete.
+    // The surface's shortcuts: Ctrl+C, Ctrl+V, Ctrl+X, Delete and Ctrl+A.
     void HandleKey(int key, Qt::KeyboardModifiers modifiers);
 
     // The dotted outline a band or a preview draws, exclusive of its right

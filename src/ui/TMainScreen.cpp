@@ -37,6 +37,7 @@
 #include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,8 +48,11 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWhatsThis>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -318,12 +322,56 @@ QAction *TMainScreen::AddMenuCommand(QMenu &menu, const char *name, const char *
     return action;
 }
 
+// The card's own commands, where users look for them first. The card and its
+// selection frame take these keys themselves, wherever the focus is in the
+// window, so the entries only show them.
+void TMainScreen::AddCardCommands(QMenu &edit)
+{
+    using TKind = TGBasePanel::TClipboardKind;
+    struct TCardCommand
+    {
+        const char *Name;
+        const char *Caption;
+        QKeySequence Keys;
+        std::function<void()> Command;
+        bool NeedsSelection;
+    };
+    const TCardCommand commands[] = {
+        {"mnuCut", "Cu&t", QKeySequence::Cut, [this] { FBusinessCardPanel->ClipboardOperation(TKind::ckCut); }, true},
+        {"mnuCopy", "&Copy", QKeySequence::Copy, [this] { FBusinessCardPanel->ClipboardOperation(TKind::ckCopy); }, true},
+        {"mnuPaste", "&Paste", QKeySequence::Paste,
+         [this] { FBusinessCardPanel->ClipboardOperation(TKind::ckPaste); }, false},
+        {"mnuDeleteObjects", "De&lete", QKeySequence(Qt::Key_Delete),
+         [this] { FBusinessCardPanel->ClipboardOperation(TKind::ckDelete); }, true},
+        {"mnuSelectAll", "Select &All", QKeySequence::SelectAll, [this] { SelectAllOnCard(); }, false},
+    };
+    std::vector<std::pair<QAction *, bool>> entries;
+    for (const TCardCommand &command : commands) {
+        QAction *action = AddMenuCommand(edit, command.Name, command.Caption, command.Command);
+        action->setShortcut(command.Keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        entries.emplace_back(action, command.NeedsSelection);
+    }
+    connect(&edit, &QMenu::aboutToShow, this, [this, entries] {
+        const bool selected = !FBusinessCardPanel->Frame().Selection().IsEmpty();
+        for (const auto &[action, needsSelection] : entries)
+            action->setEnabled(needsSelection ? selected : true);
+        entries[2].first->setEnabled(FBusinessCardPanel->CanPaste());
+    });
+}
+
+void TMainScreen::SelectAllOnCard()
+{
+    FBusinessCardPanel->SelectAll();
+    FBusinessCardPanel->update();
+}
+
 void TMainScreen::CreateMenus()
 {
     FFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu &file = *FFileMenu;
-    AddMenuCommand(file, "New1", "&New", [this] { New1Click(); });
-    AddMenuCommand(file, "Open1", "&Open", [this] { Open1Click(); });
+    AddMenuCommand(file, "New1", "&New", [this] { New1Click(); })->setShortcut(QKeySequence::New);
+    AddMenuCommand(file, "Open1", "&Open", [this] { Open1Click(); })->setShortcut(QKeySequence::Open);
     AddMenuCommand(file, "Delete1", "&Delete", [this] { Delete1Click(); });
     file.addSeparator();
     FSaveAction = AddMenuCommand(file, "mnuSave", "Save", [this] { mnuSaveClick(); });
@@ -333,6 +381,7 @@ void TMainScreen::CreateMenus()
     AddMenuCommand(file, "mnuSaveAsJPG", "Save As JPG", [this] { mnuSaveAsJPGClick(); });
     file.addSeparator();
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPrint", "&Print", [this] { PrintCommands().Print(); }));
+    FPrintingActions.back()->setShortcut(QKeySequence::Print);
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPreview", "Pre&view", [this] { PrintCommands().Preview(); }));
     file.addSeparator();
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPrinterSetup", "Printer S&etup", [this] { PrintCommands().PrinterSetup(); }));
@@ -345,6 +394,8 @@ void TMainScreen::CreateMenus()
         std::make_unique<TRecentFilesMenu>(file, [this](const QString &fileName) { RecentFileClick(fileName); });
 
     QMenu &edit = *menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddCardCommands(edit);
+    edit.addSeparator();
     FDefaultFontAction = AddMenuCommand(edit, "mnuDefaultFont", "&Default Font - ", [this] { mnuDefaultFontClick(); });
     AddMenuCommand(edit, "PersonalInformation1", "&Personal Information", [this] { PersonalInformation1Click(); });
     AddMenuCommand(edit, "mnuSetorChangeBackgroundArt", "&Set or Change Background Art",
@@ -1080,6 +1131,11 @@ bool TMainScreen::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
+bool TMainScreen::IsCardArea(const QObject *watched) const
+{
+    return watched == FBusinessCardPanel || watched == FCardHolder || watched == ScrollBox1->viewport();
+}
+
 bool TMainScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && windowHandle()) {
@@ -1097,6 +1153,14 @@ bool TMainScreen::eventFilter(QObject *watched, QEvent *event)
     if (watched == FBusinessCardPanel && event->type() == QEvent::Resize) {
         FitCardHolder();
         return false;
+    }
+    if (event->type() == QEvent::Wheel && IsCardArea(watched)
+        && static_cast<QWheelEvent *>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+        // Ctrl with the wheel over the card steps the zoom, as the spinner does.
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if (delta != 0)
+            StepZoom(delta > 0 ? +1 : -1);
+        return true;
     }
     if ((watched == FCardHolder || watched == ScrollBox1->viewport()) && event->type() == QEvent::MouseButtonPress) {
         ScrollBox1Click();

@@ -74,6 +74,9 @@ private:
     QToolButton *AddToggle(QHBoxLayout &bar, const char *name, const char *hint);
     QPushButton *AddBarButton(QHBoxLayout &bar, const char *name, const char *caption, std::function<void()> command);
     QAction *AddMenuCommand(QMenu &menu, const char *name, const char *caption, std::function<void()> command);
+    void AddCardCommands(QMenu &edit);
+    void SelectAllOnCard();
+    bool IsCardArea(const QObject *watched) const;
     static void GiveWhatsThis(QWidget &control, const QString &text);
 
     // Start-up and shut-down.

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 namespace {
 
@@ -786,6 +787,51 @@ private Q_SLOTS:
         QCOMPARE(f.Card().Zoom(), 1.5f);
         QVERIFY(!f.Window->ChangesMade());
         QVERIFY(!UnsavedButtonsShown(f));
+    }
+
+    void editMenuOffersTheCardsCommandsWithTheirKeys()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.Start());
+        const QStringList names = {"mnuCut", "mnuCopy", "mnuPaste", "mnuDeleteObjects", "mnuSelectAll"};
+        const QList<QKeySequence> keys = {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+                                          QKeySequence(Qt::Key_Delete), QKeySequence::SelectAll};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(f.Action(names[i].toLatin1().constData())->shortcut(), keys[i]);
+        QCOMPARE(f.Action("New1")->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(f.Action("Open1")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(f.Action("mnuPrint")->shortcut(), QKeySequence(QKeySequence::Print));
+
+        f.Draw("DrawRectanglebutton", QPoint(20, 20), QPoint(80, 60));
+        f.Draw("DrawRectanglebutton", QPoint(120, 20), QPoint(180, 60));
+        f.Action("mnuSelectAll")->trigger();
+        QCOMPARE(f.Card().Frame().Selection().Count(), 2);
+        f.Action("mnuCut")->trigger();
+        QCOMPARE(f.Design().Count(), 0);
+        f.Action("mnuPaste")->trigger();
+        QCOMPARE(f.Design().Count(), 2);
+        QVERIFY(f.Window->ChangesMade());
+    }
+
+    void controlWheelOverTheCardStepsTheZoom()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.Start());
+        auto *caption = f.Window->findChild<QLabel *>(QStringLiteral("ZoomCaption"));
+        const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            const QPointF at(30, 30);
+            QWheelEvent event(at, f.Card().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&f.Card(), &event);
+        };
+        wheel(120, Qt::ControlModifier);
+        wheel(120, Qt::ControlModifier);
+        QCOMPARE(caption->text(), QStringLiteral("120%"));
+        wheel(-120, Qt::ControlModifier);
+        QCOMPARE(caption->text(), QStringLiteral("110%"));
+        wheel(-120, Qt::NoModifier);
+        QCOMPARE(caption->text(), QStringLiteral("110%"));
+        QVERIFY(!f.Window->ChangesMade());
     }
 
     void pageKeysScrollAndOtherKeysReachTheCard()

@@ -1,9 +1,11 @@
 #include "core/TDocument.h"
 
 #include "core/TCompanionFile.h"
+#include "core/TDesignFileNames.h"
 #include "core/TGGraphicControl.h"
 #include "platform/EQuandrelError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,6 +50,16 @@ void TDocument::LoadBackgroundArt()
     FDesign.ColorPicture().Clear();
     if (!FBackgroundArtFileName.isEmpty() && QFileInfo(FBackgroundArtFileName).isFile())
         FDesign.ColorPicture().LoadFromFile(FBackgroundArtFileName);
+}
+
+QString TDocument::FindBackgroundArt(const QString &artFolder) const
+{
+    if (FBackgroundArtFileName.isEmpty())
+        return QString();
+    if (QFileInfo(FBackgroundArtFileName).isFile())
+        return FBackgroundArtFileName;
+    const QString inArtFolder = QDir(artFolder).filePath(TDesignFileNames::BareFileName(FBackgroundArtFileName));
+    return QFileInfo(inArtFolder).isFile() ? inArtFolder : QString();
 }
 
 void TDocument::SetBackgroundArt(const QString &fileName)

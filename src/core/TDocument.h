@@ -56,6 +56,10 @@ public:
     // Art that cannot be read raises EQuandrelError, and the document keeps
     // the art it had.
     void SetBackgroundArt(const QString &fileName);
+    // The art the companion names where it is, or else a picture of the same
+    // name in artFolder (a design moved from another machine, Windows paths
+    // included, names a folder that is not here); empty when neither exists.
+    QString FindBackgroundArt(const QString &artFolder) const;
 
     // Writes the design and its companion under fileName, each file replaced
     // atomically; the name becomes the document's and the changes count as

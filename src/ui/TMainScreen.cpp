@@ -949,7 +949,7 @@ void TMainScreen::mnuSetorChangeBackgroundArtClick()
 {
     TLoadBackGround dialog(this);
     dialog.SetDirectory(TProgramFolder::BackgroundArtFolder());
-    const QString current = CurrentBackgroundArtFile();
+    const QString current = FDocument.FindBackgroundArt(TProgramFolder::BackgroundArtFolder());
     if (!current.isEmpty())
         dialog.SetFileName(current);
     TFormPlacement::CenterForm(dialog, this);
@@ -958,20 +958,6 @@ void TMainScreen::mnuSetorChangeBackgroundArtClick()
         TakeBackgroundArt(dialog.FileName());
     else if (result == TLoadBackGround::NoneResult)
         TakeBackgroundArt(QString());
-}
-
-// The design's art where it is, or else a picture of the same name in the
-// art folder (a design moved from another machine names a folder that is
-// not there); empty when neither exists.
-QString TMainScreen::CurrentBackgroundArtFile() const
-{
-    const QString &named = BackgroundArtFileName();
-    if (named.isEmpty())
-        return QString();
-    if (QFileInfo(named).isFile())
-        return named;
-    const QString inArtFolder = TProgramFolder::BackgroundArtFolder() + TDesignFileNames::BareFileName(named);
-    return QFileInfo(inArtFolder).isFile() ? inArtFolder : QString();
 }
 
 // An empty name takes the art off the card. Art that cannot be read is

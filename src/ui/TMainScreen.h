@@ -138,7 +138,6 @@ private:
     void SetDefaultFontCaption();
     void PersonalInformation1Click();
     void mnuSetorChangeBackgroundArtClick();
-    QString CurrentBackgroundArtFile() const;
     void TakeBackgroundArt(const QString &fileName);
     void SetPanelPersonalInfo();
     void ChangeCardLayout1Click();

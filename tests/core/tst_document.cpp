@@ -261,6 +261,34 @@ private Q_SLOTS:
         QVERIFY(f.Document.Design().ColorPicture().Data().isEmpty());
         QVERIFY(!f.Document.ChangesMade());
     }
+
+    // The chooser opens on the art the design names where it is, or on the
+    // art folder's picture of the same name when the design moved here.
+    void backgroundArtIsFoundWhereItIsOrInTheArtFolder_data()
+    {
+        QTest::addColumn<QString>("companion");
+        QTest::addColumn<QString>("found"); // relative to the fixture's folder
+        QTest::newRow("where it is") << "@/art.bmp" << "art.bmp";
+        QTest::newRow("moved from another machine") << "/another/machine/sky.bmp" << "bg/sky.bmp";
+        QTest::newRow("written on Windows") << "C:\\Cards\\bg\\sky.bmp" << "bg/sky.bmp";
+        QTest::newRow("nowhere") << "/another/machine/gone.bmp" << QString();
+    }
+
+    void backgroundArtIsFoundWhereItIsOrInTheArtFolder()
+    {
+        QFETCH(QString, companion);
+        QFETCH(QString, found);
+        Fixture f;
+        QVERIFY(QDir(f.Folder.path()).mkdir(QStringLiteral("bg")));
+        QVERIFY(QFile::copy(f.Art, f.Path(QStringLiteral("bg/sky.bmp"))));
+        const QString design = f.Path(QStringLiteral("card.qdl"));
+        WriteBytes(TDesignFileNames::CompanionFileName(design),
+                   companion.replace(QLatin1Char('@'), f.Folder.path()).toUtf8() + "\r\n");
+        TDocument reopened{StandardClasses()};
+        reopened.Open(design);
+        QCOMPARE(reopened.FindBackgroundArt(f.Path(QStringLiteral("bg"))),
+                 found.isEmpty() ? QString() : f.Path(found));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDocument)

@@ -18,7 +18,7 @@ QSizeF TPaintContext::DevicePerPixel() const
 {
     if (!FPrinting)
         return QSizeF(1.0, 1.0);
-    // The same quotient the report stretches the recording by; an object
+    // The same quotient the report stretches the drawing by; an object
     // without extent prints nothing, so any finite scale serves it.
     const auto ratio = [](int devicePixels, int objectPixels) {
         return devicePixels != 0 && objectPixels != 0 ? qreal(devicePixels) / objectPixels : 1.0;

@@ -12,7 +12,7 @@ class QPainter;
 
 // Where an object's one drawing routine draws to. By default the screen (or
 // a picture or preview of it): one device pixel per object pixel. In print
-// the drawing is recorded at the object's pixel size and stretched over its
+// the drawing is made at the object's pixel size and stretched over its
 // place on the page; the few things that print differently (pen widths in
 // hundredths of an inch, geometry rounded on the page's own pixels, bitmaps
 // at full resolution) read what they need from here.
@@ -31,7 +31,7 @@ public:
     const TDeviceMapping &Device() const { return FDevice; }
 
     // Device pixels per object pixel along each axis: the scale at which the
-    // recording lands on the page (one on screen). Kinds that make
+    // drawing lands on the page (one on screen). Kinds that make
     // gradients or textures can make them at this resolution.
     QSizeF DevicePerPixel() const;
     // Where a card pixel lies on the paper, in inches.

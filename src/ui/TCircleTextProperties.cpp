@@ -66,6 +66,7 @@ TCircleTextProperties::TCircleTextProperties(TGPCircleText &object, QWidget *par
     layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
     AddStripControls();
     setFixedSize(582, 423);
+    DescribeControls();
     LoadFromPreview();
     CaptionText->setFocus();
     TFormPlacement::CenterForm(*this, parent != nullptr ? parent->window() : nullptr);
@@ -196,6 +197,20 @@ void TCircleTextProperties::AddStripControls()
     strip->insertWidget(2, SelectFontButton);
     strip->insertLayout(3, sizeButtons);
     strip->insertWidget(4, zoom);
+}
+
+void TCircleTextProperties::DescribeControls()
+{
+    TDialogStrip::SetWhatsThis(*CaptionText, QStringLiteral("The text written along the circle."));
+    TDialogStrip::SetWhatsThis(*DegreesBar, QStringLiteral("How much of a circle the text runs along."));
+    TDialogStrip::SetWhatsThis(*StartingAngleBar,
+                               QStringLiteral("Where the text starts: top, left, bottom or right."));
+    TDialogStrip::SetWhatsThis(*cbDrawLettersAngled,
+                               QStringLiteral("Turns the letters to follow the circle; otherwise they stay upright."));
+    TDialogStrip::SetWhatsThis(*cbMirrored,
+                               QStringLiteral("Hangs turned letters inside the circle, reading along its lower part."));
+    TDialogStrip::SetWhatsThis(*FontColorButton, QStringLiteral("The colour of the letters."));
+    TDialogStrip::SetWhatsThis(*PreviewBox, QStringLiteral("How the circle text will look."));
 }
 
 void TCircleTextProperties::LoadFromPreview()

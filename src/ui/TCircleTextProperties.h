@@ -50,6 +50,7 @@ private:
     QWidget *CreateSettings();
     QWidget *CreatePreview();
     void AddStripControls();
+    void DescribeControls();
     void LoadFromPreview();
     void ChangeFontSize(int points);
     void StepZoom(int percent);

@@ -6,6 +6,7 @@
 #include "ui/TCircleTextProperties.h"
 #include "ui/TColorButton.h"
 #include "ui/TDialogStrip.h"
+#include "ui/TGBusinessCardPanel32.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,11 @@ namespace {
 
 const QRect Bounds(40, 30, 142, 33);
 const QPoint Inside(60, 40);
+
+std::unique_ptr<TGBasePanel> MakeCard(TDesign &design, const QString &folder)
+{
+    return std::make_unique<TGBusinessCardPanel32>(design, folder);
+}
 
 } // namespace
 
@@ -69,6 +75,23 @@ private Q_SLOTS:
         f.Release(Inside, {}, Qt::RightButton);
         QCOMPARE(caption, QStringLiteral("ABC DEF GHI JKL"));
         QCOMPARE(size, QSize(582, 423));
+    }
+
+    void theToolPlacesTheTextAndOpensItsProperties()
+    {
+        SurfaceFixture f(&MakeCard);
+        static_cast<TGBusinessCardPanel32 &>(*f.Panel).SetPanelState(TLPanelState::psCircleText);
+        const bool shown = WithModalDialog([&] { f.Click(QPoint(40, 40)); }, [&](QDialog &dialog) {
+            auto *properties = dynamic_cast<TCircleTextProperties *>(&dialog);
+            QVERIFY(properties);
+            properties->CaptionText->setText(QStringLiteral("ROUND"));
+            TDialogStrip::OkButton(dialog)->click();
+        });
+        QVERIFY(shown);
+        QCOMPARE(f.Design.Count(), 1);
+        auto *text = dynamic_cast<TGPCircleText *>(f.Design.At(0));
+        QVERIFY(text);
+        QCOMPARE(text->Caption(), QStringLiteral("ROUND"));
     }
 
     void dialogLoadsItsControlsFromTheObject()

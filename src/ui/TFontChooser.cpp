@@ -35,7 +35,7 @@ TColorDrop *AddColorDrop(QFontDialog &dialog, TColor color)
 
 } // namespace
 
-bool TFontChooser::Choose(QWidget *parent, TFont &font, bool offerColor)
+bool TFontChooser::Choose(QWidget *parent, TFont &font, bool offerColor, bool scalableOnly)
 {
     QFont start = FontConversion::ToQFont(font);
     // The dialog lists installed families only: a face that stands in for
@@ -44,6 +44,7 @@ bool TFontChooser::Choose(QWidget *parent, TFont &font, bool offerColor)
     QFontDialog dialog(start, parent);
     dialog.setObjectName(QStringLiteral("FontDialog"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setOption(QFontDialog::ScalableFonts, scalableOnly);
     TColorDrop *color = offerColor ? AddColorDrop(dialog, font.Color()) : nullptr;
     TFormPlacement::CenterForm(dialog, parent != nullptr ? parent->window() : nullptr);
     if (dialog.exec() != QDialog::Accepted)

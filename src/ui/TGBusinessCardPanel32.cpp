@@ -6,6 +6,8 @@
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
 #include "objects/text/TGBusinessCardLabel.h"
+#include "objects/text/TGPCircleText.h"
+#include "ui/TCircleTextProperties.h"
 #include "ui/TGImageMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
@@ -99,7 +101,10 @@ void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &) {}
 
 void TGBusinessCardPanel32::EditNewVodirOriz(TGVodirOriz &) {}
 
-void TGBusinessCardPanel32::EditNewCircleText(TGPCircleText &) {}
+void TGBusinessCardPanel32::EditNewCircleText(TGPCircleText &text)
+{
+    TCircleTextProperties::ShowProperties(text, this);
+}
 
 QImage TGBusinessCardPanel32::RenderToBitmap() const
 {

@@ -17,6 +17,7 @@
 #include "ui/TGImageMenu.h"
 #include "ui/TGLabelShapesMenu.h"
 #include "ui/TGLineShapeMenu.h"
+#include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
         {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
-        {TGPCircleText::StaticClassName, {}, {S::psCircleText}, {}, StepOf(&TPanel::EditNewCircleText), true},
+        {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {}, StepOf(&TPanel::EditNewCircleText), true},
     };
     return rows;
 }

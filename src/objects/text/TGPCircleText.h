@@ -5,6 +5,7 @@
 #include "core/TGGraphicControl.h"
 #include "platform/TColor.h"
 
+#include <QFont>
 #include <QString>
 
 // Text set letter by letter along a circular arc inside the box.
@@ -36,7 +37,18 @@ public:
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &value) { Update(FCaption, value); }
 
+    void Paint(QPainter &painter, const TPaintContext &context) override;
+    void BoundsChanged() override;
+    void ApplyFont(const TFont &font) override;
+    // Takes every setting of another circle text, its size included: the
+    // properties dialog edits a preview and hands the result back so.
+    void AssignFrom(const TGPCircleText &source);
+
 private:
+    QFont DrawingFont() const;
+    void DrawCircleText(QPainter &painter) const;
+    void PlaceLetters(QPainter &painter) const;
+
     TDegrees FStartingVector = TDegrees::dg180;
     TDegrees FDegrees = TDegrees::dg360;
     QString FPopupMenu;

@@ -1,7 +1,8 @@
 // A card of 50 multi-purpose stars, half with a gradient and half with a
 // texture: the median time of a full repaint of the card, and of printing it
 // 10-up on a Letter sheet into a PDF, with the file's size (the texture
-// should be stored in it once).
+// should be stored in it once). With a file name as argument the sheet is
+// kept there, to look at.
 #include "core/TCardPainter.h"
 #include "core/TDesign.h"
 #include "objects/graphics/TDidedErero.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +85,8 @@ int main(int argc, char *argv[])
     });
 
     QTemporaryDir folder;
-    const QString fileName = folder.filePath(QStringLiteral("sheet.pdf"));
+    const QStringList arguments = QGuiApplication::arguments();
+    const QString fileName = arguments.size() > 1 ? arguments[1] : folder.filePath(QStringLiteral("sheet.pdf"));
     const TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
     const double print = MedianSeconds([&] {
         TPdfJobDevice device(fileName, TCardLayout::PapersizeLetter);

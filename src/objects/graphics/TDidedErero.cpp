@@ -310,7 +310,9 @@ void TDidedErero::PaintTexture(QPainter &painter, const TPaintContext &context) 
 
 // Each printed tile reaches a hundredth of an inch past its step to the
 // right and below, so no hairline of paper shows between neighbours. Every
-// tile draws the same picture, which a PDF stores once.
+// tile draws the same picture, which a PDF stores once. The preview records
+// these same tiles: it replays pictures at the screen's own depth, so it
+// needs no composed picture of its own.
 void TDidedErero::PrintTexture(QPainter &painter, const TPaintContext &context, const QImage &picture) const
 {
     const TDeviceMapping &device = context.Device();

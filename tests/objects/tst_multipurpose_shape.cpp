@@ -229,6 +229,14 @@ private Q_SLOTS:
         shape.SetRoundPerc(value);
         Painted(shape, QSize(50, 40));
         QCOMPARE(shape.OutlineWidth(), value);
+
+        // A stored size at the edge of the integers gives boxes and points, not overflow.
+        const QSize huge(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        const ShapeOutline::TBoxes far = ShapeOutline::Boxes(TGPShapeType::gstStar, TShadowOrient::soLowerRight,
+                                                             huge, ShapeOutline::OutlinePenWidth(value, huge),
+                                                             ShapeOutline::ShadowOffset(value, 1.0f, huge));
+        QVERIFY(far.Shape.Right >= far.Shape.Left);
+        QCOMPARE(ShapeOutline::StarPoints(far.Shape, {}).size(), 10);
     }
 
     void gradientBandsRunBetweenTheirColours()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ShapeOutline {
 
@@ -14,10 +15,17 @@ int LargerSide(QSize object)
     return std::max({0, object.width(), object.height()});
 }
 
-// An edge pushed past its opposite one makes an empty box, not an inverted one.
-TRect Ordered(int left, int top, int right, int bottom)
+int ToInt(qint64 value)
 {
-    return {left, top, std::max(left, right), std::max(top, bottom)};
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// An edge pushed past its opposite one makes an empty box, not an inverted
+// one. Edges are worked out in 64 bits: an object's stored size may be any
+// integer.
+TRect Ordered(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    return {ToInt(left), ToInt(top), ToInt(std::max(left, right)), ToInt(std::max(top, bottom))};
 }
 
 } // namespace
@@ -35,10 +43,10 @@ int OutlinePenWidth(int storedWidth, QSize object)
 
 TBoxes Boxes(TGPShapeType shape, TShadowOrient orient, QSize object, int outlineWidth, int shadowOffset)
 {
-    const int h = outlineWidth / 2;
-    const int rw = object.width() - outlineWidth + 1;
-    const int rh = object.height() - outlineWidth + 1;
-    const int d = shadowOffset;
+    const qint64 h = outlineWidth / 2;
+    const qint64 rw = qint64(object.width()) - outlineWidth + 1;
+    const qint64 rh = qint64(object.height()) - outlineWidth + 1;
+    const qint64 d = shadowOffset;
     TBoxes boxes;
     boxes.HasShadow = orient != TShadowOrient::soNone;
     const bool sideways = shape == TGPShapeType::gstDiamond;
@@ -88,20 +96,20 @@ QPolygon StarPoints(const TRect &box, const TStar &star, QPoint offset)
 {
     const int vectors = std::clamp(star.Vectors, 3, 60);
     const int inPercent = std::clamp(star.InVectorPercent, 0, 100);
-    const int w = box.Width();
-    const int v = box.Height();
-    const int cx = box.Left + w / 2;
-    const int cy = box.Top + v / 2;
-    const int outer = std::min(w / 2, v / 2) - 4;
+    const qint64 w = qint64(box.Right) - box.Left;
+    const qint64 v = qint64(box.Bottom) - box.Top;
+    const qint64 cx = box.Left + w / 2;
+    const qint64 cy = box.Top + v / 2;
+    const qint64 outer = std::min(w / 2, v / 2) - 4;
     const double inner = outer * (100 - inPercent) * 0.01;
     QPolygon points;
     points.reserve(vectors);
     for (int m = 0; m < vectors; ++m) {
         const double degrees = 360.0 / vectors * m - double(star.StartingAngle);
         const double theta = degrees * M_PI / 180.0;
-        const double radius = m % 2 == 0 ? outer : inner;
-        points << QPoint(cx + WinMath::RoundHalfEven(std::cos(theta) * radius) + offset.x(),
-                         cy + WinMath::RoundHalfEven(std::sin(theta) * radius) + offset.y());
+        const double radius = m % 2 == 0 ? double(outer) : inner;
+        points << QPoint(ToInt(cx + WinMath::RoundHalfEven(std::cos(theta) * radius) + offset.x()),
+                         ToInt(cy + WinMath::RoundHalfEven(std::sin(theta) * radius) + offset.y()));
     }
     return points;
 }
@@ -114,8 +122,8 @@ TOutline Outline(TGPShapeType shape, const TRect &box, const TStar &star, int co
     const int t = box.Top;
     const int r = box.Right;
     const int b = box.Bottom;
-    const int midX = l + box.Width() / 2;
-    const int midY = t + box.Height() / 2;
+    const int midX = ToInt(l + (qint64(r) - l) / 2);
+    const int midY = ToInt(t + (qint64(b) - t) / 2);
     outline.Kind = TKind::Polygon;
     switch (shape) {
     case TGPShapeType::gstRectangle:

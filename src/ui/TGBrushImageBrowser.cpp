@@ -17,8 +17,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int HelpTopicTexture = 40012;
@@ -39,7 +43,7 @@ TGBrushImageBrowser::TGBrushImageBrowser(const TDidedErero &shape, QWidget *pare
     Browser = new TFolderBrowser(QStringLiteral("*.BMP;*.DIB;*.JPG;*.JPEG;*.JIF;*.GIF;*.PCX;*.RLE;*.TGA;*.ICO"), this);
     SamplePreview = new TPicturePreview(this);
     SamplePreview->setObjectName(QStringLiteral("ExampleDidedErero"));
-    SamplePreview->SetSizing(TPicturePreview::TSizing::Tile);
+    SamplePreview->SetSizing(TPicturePreview::TSizing::AutoSize);
     SamplePreview->setFixedSize(218, 203);
     TDialogStrip::SetWhatsThis(*SamplePreview, QStringLiteral("The texture you clicked, as it fills the shape."));
     auto *side = new QVBoxLayout;
@@ -98,11 +102,16 @@ void TGBrushImageBrowser::FileChanged()
         files->setFocus();
 }
 
-// Until the shape draws its own surface, the sample shows the texture the
-// way it fills the shape: repeated at its natural size.
+// The sample is the shape itself on white, drawn as the card draws it.
 void TGBrushImageBrowser::ShowSample()
 {
-    TPicture texture;
-    texture.SetBitmap(FExample->Image().Image());
-    SamplePreview->SetPicture(texture);
+    QImage drawn(std::max(1, FExample->Width()), std::max(1, FExample->Height()), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        FExample->DrawOnto(painter, 0, 0);
+    }
+    TPicture sample;
+    sample.SetBitmap(drawn);
+    SamplePreview->SetPicture(sample);
 }

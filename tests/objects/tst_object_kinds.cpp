@@ -275,6 +275,16 @@ private Q_SLOTS:
             << QByteArray("ShadowDepth") << "2";
         QTest::newRow("shape points stay in range")
             << QByteArray("TDidedErero") << square + Short("Vectors") + Int8(2) << QByteArray("Vectors") << "10";
+        QTest::newRow("transparent shape keeps its shadow")
+            << QByteArray("TDidedErero")
+            << square + Short("OutlineStyle") + Ident("psClear") + Short("ShadowOrient") + Ident("soLowerRight")
+                   + Short("SurfaceType") + Ident("stBrushTransparent")
+            << QByteArray("ShadowOrient") << "soLowerRight";
+        QTest::newRow("transparent shape keeps its clear outline")
+            << QByteArray("TDidedErero")
+            << square + Short("OutlineStyle") + Ident("psClear") + Short("ShadowOrient") + Ident("soLowerRight")
+                   + Short("SurfaceType") + Ident("stBrushTransparent")
+            << QByteArray("OutlineStyle") << "psClear";
         QTest::newRow("unfilled effect text keeps its clear outline")
             << QByteArray("TGVodirOriz")
             << square + Short("OutlineStyle") + Ident("psClear") + Short("SurfaceType") + Ident("stBrushTransparent")

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -557,6 +558,34 @@ private Q_SLOTS:
         const QStringList pictures = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path("vectors.pdf")})
                                          .split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(pictures.size(), 2); // the table's two header lines only
+    }
+
+    void shapeTexturePrintsOnceAndGradientStaysVectors()
+    {
+        TDesign design;
+        QImage texture(8, 8, QImage::Format_RGB32);
+        texture.fill(qRgb(0, 128, 0));
+        auto textured = std::make_unique<TDidedErero>();
+        textured->SetName(QStringLiteral("Textured"));
+        textured->SetBounds(10, 10, 100, 60);
+        textured->SetSurfaceType(Gsshape::TSurfaceType::stBrushImage);
+        textured->Image().SetImage(texture);
+        design.Add(std::move(textured));
+        auto graded = std::make_unique<TDidedErero>();
+        graded->SetName(QStringLiteral("Graded"));
+        graded->SetBounds(120, 10, 100, 60);
+        design.Add(std::move(graded));
+        PrintToPdf(design, DefaultJob(), Path("shapes.pdf"));
+
+        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path("shapes.pdf")})
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+        QSet<QString> stored;
+        for (const QString &row : rows)
+            stored << row.simplified().section(u' ', 10, 11);
+        // Many tiles on ten cards, one picture; the gradient adds none.
+        QVERIFY(rows.size() > 10);
+        QCOMPARE(stored.size(), 1);
     }
 
     void complexDesignsWarnInTheCompletionText_data()

@@ -377,6 +377,7 @@ private Q_SLOTS:
         const QString broken = WriteFile(folder.path(), QStringLiteral("broken.bmp"), "BM nonsense");
         TDidedErero shape;
         shape.SetBounds(0, 0, 120, 80);
+        shape.SetSurfaceType(Gsshape::TSurfaceType::stBrushImage);
         shape.Image().SetImage(Filled(2, 2, Qt::green));
         const QByteArray own = shape.Image().Data();
 
@@ -389,6 +390,11 @@ private Q_SLOTS:
                                     QCOMPARE(chooser.ExampleDidedErero().Image().Data(), own);
                                     chooser.Browser->SetFileName(red);
                                     QCOMPARE(chooser.ExampleDidedErero().Image().Width(), 4);
+                                    // The sample is the shape: its star filled with the texture, white around.
+                                    const QImage sample = chooser.SamplePreview->Picture().Image();
+                                    QCOMPARE(sample.size(), QSize(120, 80));
+                                    QCOMPARE(sample.pixel(60, 40), qRgb(255, 0, 0));
+                                    QCOMPARE(sample.pixel(2, 2), qRgb(255, 255, 255));
                                     dialog.reject();
                                 }));
         QCOMPARE(shape.Image().Data(), own);

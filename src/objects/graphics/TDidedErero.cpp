@@ -1,6 +1,116 @@
 #include "objects/graphics/TDidedErero.h"
 
 #include "core/PropertyBuilder.h"
+#include "objects/graphics/ShapeOutline.h"
+#include "objects/graphics/SurfaceFill.h"
+#include "platform/Screen.h"
+#include "platform/TCanvas.h"
+#include "platform/TPainterStateGuard.h"
+#include "platform/pictures/ImageLimits.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+using ShapeOutline::TKind;
+using ShapeOutline::TOutline;
+
+// Beyond this many printed tiles a texture is laid as one tiled brush: a
+// tiny picture on a large shape must not become a page of separate images.
+constexpr qint64 MaxPrintedTiles = 4096;
+
+QPainterPath OutlinePath(const TOutline &outline)
+{
+    const TRect &box = outline.Box;
+    const QRectF rect(box.Left, box.Top, box.Width(), box.Height());
+    QPainterPath path;
+    switch (outline.Kind) {
+    case TKind::Rectangle:
+        path.addRect(rect);
+        break;
+    case TKind::RoundRect:
+        path.addRoundedRect(rect, outline.Corner / 2.0, outline.Corner / 2.0);
+        break;
+    case TKind::Ellipse:
+        path.addEllipse(rect);
+        break;
+    case TKind::Polygon:
+        // Every point a star's outline encloses belongs to its surface.
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(QPolygonF(outline.Points));
+        path.closeSubpath();
+        break;
+    }
+    return path;
+}
+
+void DrawOutline(TCanvas &canvas, const TOutline &outline)
+{
+    const TRect &box = outline.Box;
+    switch (outline.Kind) {
+    case TKind::Rectangle:
+        canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+        break;
+    case TKind::RoundRect:
+        canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, outline.Corner, outline.Corner);
+        break;
+    case TKind::Ellipse:
+        canvas.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
+        break;
+    case TKind::Polygon:
+        canvas.Polygon(outline.Points);
+        break;
+    }
+}
+
+// The outline moved onto the context's device pixels: each corner and
+// vertex lands where the report puts that object pixel.
+TOutline OnDevice(const TOutline &outline, const TPaintContext &context)
+{
+    if (!context.Printing())
+        return outline;
+    TOutline mapped = outline;
+    const QPoint topLeft = context.DevicePoint(QPoint(outline.Box.Left, outline.Box.Top));
+    const QPoint bottomRight = context.DevicePoint(QPoint(outline.Box.Right, outline.Box.Bottom));
+    mapped.Box = {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+    mapped.Corner = int(std::lround(outline.Corner * context.DevicePerPixel().width()));
+    for (QPoint &point : mapped.Points)
+        point = context.DevicePoint(point);
+    return mapped;
+}
+
+void FillBands(QPainter &painter, QSize area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
+{
+    for (int band = 0; band < SurfaceFill::GradientBands; ++band) {
+        const TRect rect = SurfaceFill::BandRect(direction, band, area);
+        if (rect.Width() > 0 && rect.Height() > 0)
+            painter.fillRect(rect.ToQRect(), QColor(SurfaceFill::BandColor(ends, band)));
+    }
+}
+
+bool FitsPictureLimits(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= ImageLimits::MaxSide
+           && size.height() <= ImageLimits::MaxSide
+           && qint64(size.width()) * size.height() * 4 <= ImageLimits::MaxDecodedBytes;
+}
+
+QRgb PlainRgb(TColor color)
+{
+    return toQColor(colorToRGB(color)).rgb();
+}
+
+} // namespace
+
+struct TDidedErero::TOutlines
+{
+    ShapeOutline::TOutline Shape;
+    ShapeOutline::TOutline Shadow;
+    bool HasShadow = false;
+};
 
 TDidedErero::TDidedErero()
 {
@@ -28,7 +138,7 @@ const TPropertyTable &TDidedErero::Properties()
         Prop::Enumeration("ShadowOrient", Prop::Methods(&T::ShadowOrient, &T::SetShadowOrient)),
         Prop::Enumeration("Shape", Prop::Methods(&T::Shape, &T::SetShape, &T::FShape)),
         Prop::Integer("StartingAngle", Prop::Methods(&T::StartingAngle, &T::SetStartingAngle)),
-        Prop::Enumeration("SurfaceType", Prop::Methods(&T::SurfaceType, &T::SetSurfaceType)),
+        Prop::Enumeration("SurfaceType", Prop::Methods(&T::SurfaceType, &T::SetSurfaceType, &T::FSurfaceType)),
         Prop::Integer("Vectors", Prop::Methods(&T::Vectors, &T::SetVectors)),
         Prop::String("LastBitmapFileNameandPath", Prop::Methods(&T::LastBitmapFileNameandPath, &T::SetLastBitmapFileNameandPath)),
     });
@@ -63,6 +173,23 @@ void TDidedErero::SetShadowDepth(qint32 value)
     Update(FShadowDepth, value);
 }
 
+// A surface the user picks drops a texture it does not use; a transparent
+// one also drops the shadow and keeps the outline visible. A stored surface
+// is assigned as it is, with the shadow and outline stored with it.
+void TDidedErero::SetSurfaceType(Gsshape::TSurfaceType value)
+{
+    if (!Update(FSurfaceType, value))
+        return;
+    if (value != Gsshape::TSurfaceType::stBrushImage)
+        FImage.Clear();
+    if (value != Gsshape::TSurfaceType::stBrushTransparent)
+        return;
+    SetShadowOrient(TShadowOrient::soNone);
+    SetPattern(TBrushStyle::bsClear);
+    if (FOutlineStyle == TPenStyle::psClear)
+        SetOutlineStyle(TPenStyle::psSolid);
+}
+
 // A star chosen by the user gets inner vertices, enough points and its
 // upright start; a stored star keeps the values stored with it.
 void TDidedErero::SetShape(TGPShapeType value)
@@ -75,4 +202,131 @@ void TDidedErero::SetShape(TGPShapeType value)
         SetVectors(10);
     if (FStartingAngle != 90)
         SetStartingAngle(90);
+}
+
+TDidedErero::TOutlines TDidedErero::Outlines(const TPaintContext &context) const
+{
+    const QSize size(Width(), Height());
+    const int penWidth = ShapeOutline::OutlinePenWidth(FOutlineWidth, size);
+    const int offset = ShapeOutline::ShadowOffset(FShadowDepth, ZoomFactor(), size);
+    const ShapeOutline::TBoxes boxes = ShapeOutline::Boxes(FShape, FShadowOrient, size, penWidth, offset);
+    const ShapeOutline::TStar star{FVectors, FStartingAngle, FInVectorPercent};
+    const int corner = ShapeOutline::CornerSize(FRoundPerc, size);
+    TOutlines outlines;
+    outlines.HasShadow = boxes.HasShadow;
+    outlines.Shape = OnDevice(ShapeOutline::Outline(FShape, boxes.Shape, star, corner), context);
+    if (boxes.HasShadow)
+        outlines.Shadow = OnDevice(ShapeOutline::Outline(FShape, boxes.Shadow, star, corner), context);
+    return outlines;
+}
+
+// Shadow, surface within the shape's outline, then the outline pen. In
+// print everything is drawn on the page's own pixels, pens in hundredths of
+// an inch.
+void TDidedErero::Paint(QPainter &painter, const TPaintContext &context)
+{
+    const TOutlines outlines = Outlines(context);
+    context.UseDevicePixels(painter);
+    const bool printing = context.Printing();
+    TCanvas canvas(painter);
+    if (outlines.HasShadow) {
+        // A black rim of one pixel (a hundredth of an inch on paper).
+        canvas.SetPen(TColors::clBlack, TPenStyle::psSolid, printing ? context.Device().PenWidth(-1) : 1);
+        canvas.SetBrush(FShadowColor, TBrushStyle::bsSolid);
+        DrawOutline(canvas, outlines.Shadow);
+    }
+    if (FSurfaceType != Gsshape::TSurfaceType::stBrushTransparent) {
+        const TPainterStateGuard state(painter);
+        painter.setClipPath(OutlinePath(outlines.Shape), Qt::IntersectClip);
+        PaintSurface(painter, context);
+    }
+    if (FOutlineStyle != TPenStyle::psClear) {
+        const int width = ShapeOutline::OutlinePenWidth(FOutlineWidth, QSize(Width(), Height()));
+        canvas.SetPen(FOutlineColor, FOutlineStyle, printing ? context.Device().PenWidth(-width) : width);
+        canvas.SetBrush(FForeColor, TBrushStyle::bsClear);
+        DrawOutline(canvas, outlines.Shape);
+    }
+}
+
+// The surface covers the whole object (in device pixels when printing); the
+// outline's clip keeps it inside the shape.
+void TDidedErero::PaintSurface(QPainter &painter, const TPaintContext &context)
+{
+    switch (FSurfaceType) {
+    case Gsshape::TSurfaceType::stBrushPattern:
+        painter.fillRect(context.Printing() ? context.DeviceBox() : QRect(0, 0, Width(), Height()),
+                         toQColor(colorToRGB(FBackColor)));
+        break;
+    case Gsshape::TSurfaceType::stBrushImage:
+        PaintTexture(painter, context);
+        break;
+    case Gsshape::TSurfaceType::stGradientFill:
+        PaintGradient(painter, context);
+        break;
+    case Gsshape::TSurfaceType::stBrushTransparent:
+        break;
+    }
+}
+
+void TDidedErero::PaintGradient(QPainter &painter, const TPaintContext &context)
+{
+    const SurfaceFill::TGradientEnds ends =
+        SurfaceFill::Ends(FFillDirection, PlainRgb(FBackColor), PlainRgb(FGradientToColor));
+    // On paper the bands are drawn as they are, over the object's own place,
+    // so the last band reaches the paper and the page stays vectors.
+    if (context.Printing())
+        return FillBands(painter, context.DeviceBox().size(), FFillDirection, ends);
+    const QSize size(Width(), Height());
+    if (!FitsPictureLimits(size))
+        return FillBands(painter, size, FFillDirection, ends);
+    if (FGradient.size() != size || FGradientDirection != FFillDirection || FGradientFirst != ends.First
+        || FGradientLast != ends.Last) {
+        FGradient = QImage(size, QImage::Format_RGB32);
+        QPainter bands(&FGradient);
+        FillBands(bands, size, FFillDirection, ends);
+        FGradientDirection = FFillDirection;
+        FGradientFirst = ends.First;
+        FGradientLast = ends.Last;
+    }
+    painter.drawImage(0, 0, FGradient);
+}
+
+// Tiles start at the object's corner, not at the shape's box; a picture
+// that failed to load paints nothing, leaving shadow and outline.
+void TDidedErero::PaintTexture(QPainter &painter, const TPaintContext &context) const
+{
+    const QImage picture = FImage.Image();
+    if (picture.width() < 1 || picture.height() < 1)
+        return;
+    if (context.Printing())
+        return PrintTexture(painter, context, picture);
+    const QSize tile = SurfaceFill::TileSize(picture.size(), ZoomFactor());
+    const QImage scaled = tile == picture.size() || !FitsPictureLimits(tile) ? picture : picture.scaled(tile);
+    // A brush tiles from the painter's origin, the object's corner.
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(QRect(0, 0, Width(), Height()), QBrush(scaled));
+}
+
+// Each printed tile reaches a hundredth of an inch past its step to the
+// right and below, so no hairline of paper shows between neighbours. Every
+// tile draws the same picture, which a PDF stores once. The preview records
+// these same tiles: it replays pictures at the screen's own depth, so it
+// needs no composed picture of its own.
+void TDidedErero::PrintTexture(QPainter &painter, const TPaintContext &context, const QImage &picture) const
+{
+    const TDeviceMapping &device = context.Device();
+    const QSize tile = SurfaceFill::PrintTileSize(picture.size(), device.DpiX() / Screen::PixelsPerInch,
+                                                  device.DpiY() / Screen::PixelsPerInch);
+    const QRect area = context.DeviceBox();
+    const qint64 tiles = (qint64(area.width()) / tile.width() + 1) * (qint64(area.height()) / tile.height() + 1);
+    if (tiles > MaxPrintedTiles || !FitsPictureLimits(tile)) {
+        const QImage scaled = FitsPictureLimits(tile) ? picture.scaled(tile) : picture;
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(area, QBrush(scaled));
+        return;
+    }
+    const QSizeF overlap(device.DpiX() * 0.01, device.DpiY() * 0.01);
+    for (int y = 0; y < area.height(); y += tile.height())
+        for (int x = 0; x < area.width(); x += tile.width())
+            painter.drawImage(QRectF(QPointF(x, y), QSizeF(tile) + overlap), picture);
 }

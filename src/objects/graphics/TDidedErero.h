@@ -5,7 +5,9 @@
 #include "core/TGGraphicControl.h"
 #include "platform/TColor.h"
 
+#include <QImage>
 #include <QString>
+
 
 // The multi-purpose shape: one of ten outlines with a transparent, solid,
 // textured or gradient surface, an outline pen and a drop shadow.
@@ -17,6 +19,8 @@ public:
     TDidedErero();
 
     bool IsComplexToPrint() const override { return true; }
+
+    void Paint(QPainter &painter, const TPaintContext &context) override;
 
     TColor BackColor() const { return FBackColor; }
     void SetBackColor(TColor value) { Update(FBackColor, value); }
@@ -51,13 +55,22 @@ public:
     qint32 StartingAngle() const { return FStartingAngle; }
     void SetStartingAngle(qint32 value);
     Gsshape::TSurfaceType SurfaceType() const { return FSurfaceType; }
-    void SetSurfaceType(Gsshape::TSurfaceType value) { Update(FSurfaceType, value); }
+    void SetSurfaceType(Gsshape::TSurfaceType value);
     qint32 Vectors() const { return FVectors; }
     void SetVectors(qint32 value);
     QString LastBitmapFileNameandPath() const { return FLastBitmapFileNameandPath; }
     void SetLastBitmapFileNameandPath(const QString &value) { Update(FLastBitmapFileNameandPath, value); }
 
 private:
+    // The outlines of the shape and of its shadow, in the context's device
+    // pixels (the object's own pixels on screen).
+    struct TOutlines;
+    TOutlines Outlines(const TPaintContext &context) const;
+    void PaintSurface(QPainter &painter, const TPaintContext &context);
+    void PaintGradient(QPainter &painter, const TPaintContext &context);
+    void PaintTexture(QPainter &painter, const TPaintContext &context) const;
+    void PrintTexture(QPainter &painter, const TPaintContext &context, const QImage &picture) const;
+
     TColor FBackColor = TColors::clRed;
     TFillDirection FFillDirection = TFillDirection::gdUp;
     TColor FForeColor = TColors::clBlack;
@@ -77,4 +90,10 @@ private:
     Gsshape::TSurfaceType FSurfaceType = Gsshape::TSurfaceType::stGradientFill;
     qint32 FVectors = 10;
     QString FLastBitmapFileNameandPath;
+    // The gradient as last drawn on screen, redrawn only when its size,
+    // colours or direction differ: an ordinary repaint is one copy.
+    QImage FGradient;
+    TFillDirection FGradientDirection = TFillDirection::gdUp;
+    QRgb FGradientFirst = 0;
+    QRgb FGradientLast = 0;
 };

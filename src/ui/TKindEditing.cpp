@@ -17,6 +17,7 @@
 #include "ui/TGImageMenu.h"
 #include "ui/TGLabelShapesMenu.h"
 #include "ui/TGLineShapeMenu.h"
+#include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGPLabelMenu.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TGBusinessCardLabel::StaticClassName, MenuOf<TGBusinessCardLabelMenu, TGBusinessCardLabel>(),
          {S::psLabel}, PreparedBy(&StartWithPlaceholderText), StepOf(&TPanel::EditNewLabelText), false},
         {TGSymbolLabel::StaticClassName, {}, {S::psSymbolLabel}, {}, StepOf(&TPanel::ChooseNewSymbol), false},
-        {TGMultiLineLabel::StaticClassName, {}, {S::psMultiLineLabel}, PreparedBy(&TakeCardFont),
+        {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel}, PreparedBy(&TakeCardFont),
          StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},

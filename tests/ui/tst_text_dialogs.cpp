@@ -5,10 +5,14 @@
 #include "ui/TGFont3DEffects.h"
 #include "ui/TGetBCLabelText.h"
 #include "ui/TGetLabelText.h"
+#include "ui/TLimitedMemo.h"
+#include "ui/TMultiLineTextEditor.h"
 #include "ui/TPersonalInformation.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +56,30 @@ private Q_SLOTS:
         QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.LabelText->text(), QStringLiteral("Sales"));
+    }
+
+    // Line breaks count; stored text longer than the limit stays whole and
+    // can still be shortened.
+    void multiLineEditorStopsTypingAndPastingAtTheLimit()
+    {
+        TMultiLineTextEditor dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Multi-line Text Editor"));
+        TLimitedMemo &memo = *dialog.Memo;
+        memo.setPlainText(QString(250, u'a'));
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_Return);
+        QTest::keyClicks(&memo, QStringLiteral("bcdef"));
+        QCOMPARE(memo.toPlainText(), QString(250, u'a') + QStringLiteral("\nbcd"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        memo.paste();
+        QCOMPARE(memo.toPlainText().size(), 254);
+        memo.setPlainText(QString(300, u'a'));
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_B);
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QCOMPARE(memo.toPlainText(), QString(299, u'a'));
     }
 
     void personalPickerIsDisabledWithoutDetails()

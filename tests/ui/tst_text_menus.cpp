@@ -2,6 +2,7 @@
 #include "SurfaceFixture.h"
 
 #include "objects/text/TGBusinessCardLabel.h"
+#include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPLabel.h"
 #include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
@@ -125,6 +126,24 @@ private Q_SLOTS:
         QVERIFY(shown);
         QVERIFY(sawPicker);
         QCOMPARE(label->Caption(), QStringLiteral("Acme Corp"));
+    }
+
+    void multiLineMenuSetsAlignmentAndTicksWordWrap()
+    {
+        SurfaceFixture f;
+        auto *lines = f.Add<TGMultiLineLabel>(Bounds);
+        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "Font", "Alignment", "-", "Text", "Word Wrap"}));
+        QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Alignment/Center")));
+        QCOMPARE(lines->Alignment(), TAlignment::taCenter);
+        QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Word Wrap")));
+        QVERIFY(lines->WordWrap());
+        QStringList checked;
+        WithPopupMenu([&] { f.Press(Inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
+            checked << (FindAction(menu, "Word Wrap")->isChecked() ? "Word Wrap" : "")
+                    << (FindAction(menu, "Alignment/Center")->isChecked() ? "Center" : "");
+        });
+        f.Release(Inside, {}, Qt::RightButton);
+        QCOMPARE(checked, (QStringList{"Word Wrap", "Center"}));
     }
 
     void rotationAndTransparencyEntries()

@@ -4,6 +4,7 @@
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPLabel.h"
+#include "objects/text/TGSymbolLabel.h"
 #include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TGBusinessCardPanel32.h"
@@ -126,6 +127,15 @@ private Q_SLOTS:
         QVERIFY(shown);
         QVERIFY(sawPicker);
         QCOMPARE(label->Caption(), QStringLiteral("Acme Corp"));
+    }
+
+    // The menu leaves out what the character fixes, and its checks do not
+    // look for the entries left out.
+    void symbolMenuHasNeitherFontNorAlignment()
+    {
+        SurfaceFixture f;
+        f.Add<TGSymbolLabel>(Bounds);
+        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "3D Effects", "Transparent", "Background Color", "Border"}));
     }
 
     void multiLineMenuSetsAlignmentAndTicksWordWrap()

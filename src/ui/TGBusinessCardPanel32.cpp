@@ -7,10 +7,12 @@
 #include "objects/StandardClasses.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
+#include "objects/text/TGSymbolLabel.h"
 #include "ui/TGImageMenu.h"
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGSymbolLabelMenu.h"
 #include "ui/TKindEditing.h"
 
 #include <QAction>
@@ -93,7 +95,10 @@ void TGBusinessCardPanel32::EditNewLabelText(TGBusinessCardLabel &label)
     label.FitToText();
 }
 
-void TGBusinessCardPanel32::ChooseNewSymbol(TGSymbolLabel &) {}
+void TGBusinessCardPanel32::ChooseNewSymbol(TGSymbolLabel &symbol)
+{
+    RunMenuEntry(*this, symbol, TGSymbolLabelMenu::ChooserEntryTag);
+}
 
 // The same editor as the object's "Text" command; then the box takes the
 // height of its lines.

@@ -1,5 +1,8 @@
 #include "core/TDesign.h"
+#include "core/TGLabelObjectFiler.h"
+#include "objects/StandardClasses.h"
 #include "objects/text/TGSymbolLabel.h"
+#include "platform/TWindows1252.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -50,6 +53,37 @@ private Q_SLOTS:
         symbol->Layout();
         symbol->FitToSymbol();
         QCOMPARE(QSize(symbol->Width(), symbol->Height()), plain + QSize(4, 4));
+    }
+
+    void codesMapThroughTheCodePage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("unicode");
+        QTest::newRow("ASCII") << 91 << 0x5B;
+        QTest::newRow("en dash") << 150 << 0x2013;
+        QTest::newRow("euro") << 128 << 0x20AC;
+        QTest::newRow("unassigned byte") << 129 << 0x81;
+        QTest::newRow("Latin-1 above the controls") << 255 << 0xFF;
+    }
+    void codesMapThroughTheCodePage()
+    {
+        QFETCH(int, code);
+        QFETCH(int, unicode);
+        QCOMPARE(int(TWindows1252::CharOf(code).unicode()), unicode);
+        QCOMPARE(TWindows1252::CodeOf(QChar(char16_t(unicode))), code);
+        QCOMPARE(TWindows1252::CodeOf(QChar(0x3B1)), -1);
+    }
+
+    void codeAbove127SurvivesASave()
+    {
+        TDesign design;
+        TGSymbolLabel *symbol = AddSymbol(design);
+        symbol->SetCaption(QString(TWindows1252::CharOf(150)));
+        TDesign read;
+        TGLabelObjectFiler(StandardClasses()).ReadStream(TGLabelObjectFiler::WriteStream({symbol}), read);
+        auto *back = dynamic_cast<TGSymbolLabel *>(read.At(0));
+        QVERIFY(back);
+        QCOMPARE(TWindows1252::CodeOf(back->Caption().at(0)), 150);
     }
 
     void fontAppliedToASelectionLeavesTheSymbolAlone()

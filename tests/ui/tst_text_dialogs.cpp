@@ -5,6 +5,7 @@
 #include "ui/TGFont3DEffects.h"
 #include "ui/TGetBCLabelText.h"
 #include "ui/TGetLabelText.h"
+#include "ui/TGetSymbol.h"
 #include "ui/TLimitedMemo.h"
 #include "ui/TMultiLineTextEditor.h"
 #include "ui/TPersonalInformation.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -80,6 +82,42 @@ private Q_SLOTS:
         QTest::keyClick(&memo, Qt::Key_B);
         QTest::keyClick(&memo, Qt::Key_Backspace);
         QCOMPARE(memo.toPlainText(), QString(299, u'a'));
+    }
+
+    void symbolListColumnsFollowTheFontSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("columns");
+        const std::pair<int, int> rows[] = {{5, 1}, {6, 14}, {10, 14}, {11, 10}, {20, 10}, {21, 8}, {30, 8},
+                                            {40, 6}, {41, 4}, {51, 3}, {61, 2}, {72, 2}, {73, 1}};
+        for (const auto &[points, columns] : rows)
+            QTest::addRow("%d points", points) << points << columns;
+    }
+    void symbolListColumnsFollowTheFontSize()
+    {
+        QFETCH(int, points);
+        QFETCH(int, columns);
+        QCOMPARE(TGetSymbol::ColumnsForPointSize(points), columns);
+    }
+
+    void symbolChooserListsEveryCodeAndNamesItsFont()
+    {
+        TGetSymbol dialog;
+        QCOMPARE(dialog.SymbolList->count(), 224);
+        QCOMPARE(dialog.Columns(), 10);
+        TFont font;
+        font.SetName(QStringLiteral("WingDings"));
+        font.SetSize(24);
+        dialog.SetSymbolFont(font);
+        QCOMPARE(dialog.Fontbutton->text(), QStringLiteral("WingDings, 20pt "));
+        font.SetStyle({TFontStyle::fsBold, TFontStyle::fsItalic});
+        QCOMPARE(TGetSymbol::FontButtonCaption(font), QStringLiteral("WingDings, 24pt Italic "));
+        font.SetStyle({TFontStyle::fsBold});
+        QCOMPARE(TGetSymbol::FontButtonCaption(font), QStringLiteral("WingDings, 24pt Bold "));
+        QCOMPARE(dialog.SelectedCode(), -1);
+        dialog.SelectCode(150);
+        QCOMPARE(dialog.SelectedCode(), 150);
+        QCOMPARE(dialog.SymbolList->currentItem()->text(), QString(QChar(0x2013)));
     }
 
     void personalPickerIsDisabledWithoutDetails()

@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         SurfaceFixture f;
         f.Add<TGSymbolLabel>(Bounds);
-        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "3D Effects", "Transparent", "Background Color", "Border"}));
+        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "3D Effects", "Transparent", "Background Color", "Border", "-", "Choose Symbol"}));
     }
 
     void multiLineMenuSetsAlignmentAndTicksWordWrap()

@@ -51,7 +51,7 @@ void TCardPainter::Paint(QPainter &painter, const TDesign &design, const TCardPa
         painter.setClipPath(CardClip(design.Shape(), width, height), Qt::IntersectClip);
         PaintGrid(painter, options.GridSize, width, height);
     }
-    PaintObjects(painter, design);
+    PaintObjects(painter, design, options.EditingAids ? TPaintContext::ForSurface() : TPaintContext());
 }
 
 QPainterPath TCardPainter::CardClip(TLabelShapeType shape, int width, int height)
@@ -110,10 +110,10 @@ void TCardPainter::PaintGrid(QPainter &painter, TGridSize gridSize, int width, i
     painter.fillRect(0, 0, width, height, GridBrush(gridSize));
 }
 
-void TCardPainter::PaintObjects(QPainter &painter, const TDesign &design)
+void TCardPainter::PaintObjects(QPainter &painter, const TDesign &design, const TPaintContext &context)
 {
     for (int i = 0; i < design.Count(); ++i) {
         TGGraphicControl *object = design.At(i);
-        object->DrawClipped(painter, object->BoundsRect().topLeft(), TPaintContext());
+        object->DrawClipped(painter, object->BoundsRect().topLeft(), context);
     }
 }

@@ -4,6 +4,7 @@
 
 class QPainter;
 class QPainterPath;
+class TPaintContext;
 class TDesign;
 
 // What the card shows besides its objects.
@@ -12,6 +13,8 @@ struct TCardPaintOptions
     bool DrawOutline = false;
     bool ShowGrid = false;
     TGridSize GridSize = TGridSize::gs4x4;
+    // Only the design surface shows editing aids; exported pictures do not.
+    bool EditingAids = false;
 };
 
 // Paints a whole card at the design's zoom, origin at the card's top-left
@@ -33,5 +36,5 @@ private:
     static void PaintBackground(QPainter &painter, const TDesign &design, int width, int height);
     static void PaintOutline(QPainter &painter, TLabelShapeType shape, int width, int height);
     static void PaintGrid(QPainter &painter, TGridSize gridSize, int width, int height);
-    static void PaintObjects(QPainter &painter, const TDesign &design);
+    static void PaintObjects(QPainter &painter, const TDesign &design, const TPaintContext &context);
 };

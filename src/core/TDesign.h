@@ -67,6 +67,8 @@ public:
     // Scales the card and every object; changes made by zooming are not
     // reported as changes of the design.
     void SetZoom(float newZoom);
+    // True while SetZoom rescales the objects.
+    bool Zooming() const { return FZooming; }
 
     // While printing, objects report no changes.
     bool Printing() const { return FPrinting; }

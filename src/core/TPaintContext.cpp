@@ -14,6 +14,13 @@ TPaintContext TPaintContext::ForPrint(const TDeviceMapping &device, QPointF card
     return context;
 }
 
+TPaintContext TPaintContext::ForSurface()
+{
+    TPaintContext context;
+    context.FEditingAids = true;
+    return context;
+}
+
 QSizeF TPaintContext::DevicePerPixel() const
 {
     if (!FPrinting)

@@ -23,8 +23,12 @@ public:
     // For the object whose bounds (card pixels) are given, on a card whose
     // top-left corner lies cardOriginInches from the paper's corner.
     static TPaintContext ForPrint(const TDeviceMapping &device, QPointF cardOriginInches, const QRect &bounds);
+    // For the design surface, where objects may show what helps editing them
+    // (a placeholder for empty text) that export, preview and print leave out.
+    static TPaintContext ForSurface();
 
     bool Printing() const { return FPrinting; }
+    bool ShowsEditingAids() const { return FEditingAids; }
     // On screen an object shows only within its bounds; on the page shapes'
     // outlines and lines' pens that reach past the bounds print whole.
     bool ClipsToBounds() const { return !FPrinting; }
@@ -50,6 +54,7 @@ public:
 
 private:
     bool FPrinting = false;
+    bool FEditingAids = false;
     TDeviceMapping FDevice;
     QPointF FCardOrigin;
     QRect FBounds;

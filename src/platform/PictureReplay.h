@@ -17,3 +17,17 @@ inline void ReplayPicture(QPainter &painter, const QPicture &picture)
                   qreal(picture.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, picture);
 }
+
+// Draws through a recording replayed at once. Text so drawn lands on the
+// page's pixels as in a recorded print job (fonts are scaled for the
+// replaying device), so the page and the preview's recording agree.
+template <class TDraw>
+void DrawRecorded(QPainter &painter, TDraw draw)
+{
+    QPicture recording;
+    {
+        QPainter recorder(&recording);
+        draw(recorder);
+    }
+    ReplayPicture(painter, recording);
+}

@@ -15,12 +15,14 @@ TGBaseLabelMenu::TGBaseLabelMenu(TGBasePanel &panel, TGBaseLabel &label) : TGObj
 void TGBaseLabelMenu::AppendKindEntries()
 {
     Menu().addSeparator();
-    AddCommand(Menu(), QStringLiteral("Font"), [this] { ChooseFont(); });
+    if (OffersFontAndAlignment())
+        AddCommand(Menu(), QStringLiteral("Font"), [this] { ChooseFont(); });
     AddCommand(Menu(), QStringLiteral("3D Effects"), [this] {
         TGFont3DEffects dialog(FLabel, &Panel());
         dialog.exec();
     });
-    AppendAlignment();
+    if (OffersFontAndAlignment())
+        AppendAlignment();
     FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
                                       [this] { FLabel.SetTransparent(!FLabel.Transparent()); });
     AddCommand(Menu(), QStringLiteral("Background Color"), [this] {
@@ -46,18 +48,17 @@ void TGBaseLabelMenu::AppendAlignment()
     };
     for (const auto &[caption, value] : entries) {
         const TAlignment chosen = value;
-        FAlignmentActions.push_back(AddCheckable(*alignment, QString::fromLatin1(caption), [this, chosen] {
+        FAlignmentActions.emplace_back(AddCheckable(*alignment, QString::fromLatin1(caption), [this, chosen] {
             FLabel.SetAlignment(chosen);
             FLabel.Changed();
-        }));
+        }), chosen);
     }
 }
 
 void TGBaseLabelMenu::UpdateMenuChecks()
 {
-    FAlignmentActions[0]->setChecked(FLabel.Alignment() == TAlignment::taLeftJustify);
-    FAlignmentActions[1]->setChecked(FLabel.Alignment() == TAlignment::taCenter);
-    FAlignmentActions[2]->setChecked(FLabel.Alignment() == TAlignment::taRightJustify);
+    for (const auto &[action, alignment] : FAlignmentActions)
+        action->setChecked(FLabel.Alignment() == alignment);
     FTransparentAction->setChecked(FLabel.Transparent());
     FBorderAction->setChecked(FLabel.BorderStyle() == TBorderStyle::bsSingle);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Enumerations.h"
 #include "ui/TGObjectMenu.h"
+
+#include <utility>
 
 class TGBaseLabel;
 
@@ -16,6 +19,9 @@ protected:
     void UpdateMenuChecks() override;
     // The standard font dialog on the label's font.
     virtual void ChooseFont();
+    // Kinds whose font and placement are fixed by their content leave out
+    // "Font" and "Alignment".
+    virtual bool OffersFontAndAlignment() const { return true; }
 
     TGBaseLabel &Label() const { return FLabel; }
 
@@ -23,7 +29,7 @@ private:
     void AppendAlignment();
 
     TGBaseLabel &FLabel;
-    std::vector<QAction *> FAlignmentActions;
+    std::vector<std::pair<QAction *, TAlignment>> FAlignmentActions;
     QAction *FTransparentAction = nullptr;
     QAction *FBorderAction = nullptr;
 };

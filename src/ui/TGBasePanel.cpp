@@ -214,6 +214,7 @@ void TGBasePanel::paintEvent(QPaintEvent *)
     options.DrawOutline = FDrawOutline;
     options.ShowGrid = FShowGrid;
     options.GridSize = FGridSize;
+    options.EditingAids = true;
     // The background pictures (Picture, then ColorPicture, stretched over the
     // card inside its shape) belong between the ground and the outline; they
     // will travel to the card painter with the options.

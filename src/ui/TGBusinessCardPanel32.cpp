@@ -6,11 +6,15 @@
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
 #include "objects/text/TGBusinessCardLabel.h"
+#include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPCircleText.h"
+#include "objects/text/TGSymbolLabel.h"
 #include "ui/TCircleTextProperties.h"
 #include "ui/TGImageMenu.h"
+#include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGSymbolLabelMenu.h"
 #include "ui/TKindEditing.h"
 
 #include <QAction>
@@ -23,6 +27,19 @@ namespace {
 constexpr int MinimumDragWidth = 25;
 constexpr int ClickWidth = 50;
 constexpr int MinimumHeight = 15;
+
+// Runs the entry of the object's own menu that bears this tag, so that a
+// first step and the menu command offer the same thing.
+void RunMenuEntry(TGBasePanel &panel, TGGraphicControl &object, int tag)
+{
+    const std::unique_ptr<TGObjectMenu> menu = TGObjectMenu::Create(panel, object);
+    for (QAction *action : menu->Menu().actions()) {
+        if (action->data().toInt() == tag) {
+            action->trigger();
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -76,19 +93,22 @@ void TGBusinessCardPanel32::CreateObjectInRect(const TRect &r)
 // an edited one offer the same choices.
 void TGBusinessCardPanel32::EditNewLabelText(TGBusinessCardLabel &label)
 {
-    const std::unique_ptr<TGObjectMenu> menu = TGObjectMenu::Create(*this, label);
-    for (QAction *action : menu->Menu().actions()) {
-        if (action->data().toInt() == TGPLabelMenu::TextEntryTag) {
-            action->trigger();
-            break;
-        }
-    }
+    RunMenuEntry(*this, label, TGPLabelMenu::TextEntryTag);
     label.FitToText();
 }
 
-void TGBusinessCardPanel32::ChooseNewSymbol(TGSymbolLabel &) {}
+void TGBusinessCardPanel32::ChooseNewSymbol(TGSymbolLabel &symbol)
+{
+    RunMenuEntry(*this, symbol, TGSymbolLabelMenu::ChooserEntryTag);
+}
 
-void TGBusinessCardPanel32::EditNewMultiLineText(TGMultiLineLabel &) {}
+// The same editor as the object's "Text" command; then the box takes the
+// height of its lines.
+void TGBusinessCardPanel32::EditNewMultiLineText(TGMultiLineLabel &lines)
+{
+    RunMenuEntry(*this, lines, TGMultiLineLabelMenu::TextEntryTag);
+    lines.FitToLines();
+}
 
 void TGBusinessCardPanel32::LoadNewClipArt(TGImage &image)
 {

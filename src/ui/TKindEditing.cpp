@@ -17,8 +17,10 @@
 #include "ui/TGImageMenu.h"
 #include "ui/TGLabelShapesMenu.h"
 #include "ui/TGLineShapeMenu.h"
+#include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGSymbolLabelMenu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,8 +102,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TGPLabel::StaticClassName, MenuOf<TGPLabelMenu, TGPLabel>(), {}, {}, {}, false},
         {TGBusinessCardLabel::StaticClassName, MenuOf<TGBusinessCardLabelMenu, TGBusinessCardLabel>(),
          {S::psLabel}, PreparedBy(&StartWithPlaceholderText), StepOf(&TPanel::EditNewLabelText), false},
-        {TGSymbolLabel::StaticClassName, {}, {S::psSymbolLabel}, {}, StepOf(&TPanel::ChooseNewSymbol), false},
-        {TGMultiLineLabel::StaticClassName, {}, {S::psMultiLineLabel}, PreparedBy(&TakeCardFont),
+        {TGSymbolLabel::StaticClassName, MenuOf<TGSymbolLabelMenu, TGSymbolLabel>(), {S::psSymbolLabel}, {}, StepOf(&TPanel::ChooseNewSymbol), false},
+        {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel}, PreparedBy(&TakeCardFont),
          StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},

@@ -10,6 +10,7 @@
 #include "objects/graphics/TGImage.h"
 #include "objects/graphics/TGLabelShapes.h"
 #include "objects/graphics/TGVodirOriz.h"
+#include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPLabel.h"
 #include "platform/EQuandrelError.h"
 #include "printing/TCardLayout.h"
@@ -351,6 +352,34 @@ private Q_SLOTS:
         const QStringList fonts = PopplerTools::Fonts(Path("text.pdf"));
         QCOMPARE(fonts.size(), 1);
         QVERIFY(fonts[0].startsWith(QLatin1String("LiberationSans")));
+    }
+
+    // The page shows the lines as the card breaks them, and no placeholder
+    // for an object without text.
+    void multiLineTextPrintsItsWrappedLinesWithoutPlaceholder()
+    {
+        TDesign design;
+        auto lines = std::make_unique<TGMultiLineLabel>();
+        lines->Items().SetStrings({QStringLiteral("Business cards printed while you wait around the corner")});
+        lines->SetWordWrap(true);
+        lines->SetBounds(10, 10, 150, 80);
+        TGMultiLineLabel *wrapped = lines.get();
+        design.Add(std::move(lines));
+        auto empty = std::make_unique<TGMultiLineLabel>();
+        empty->SetBounds(10, 100, 150, 40);
+        design.Add(std::move(empty));
+        const QStringList shown = wrapped->DisplayLines();
+        QVERIFY(shown.size() > 1);
+        TLabelJobParameters parameters = DefaultJob();
+        parameters.Selection.SelectNone();
+        parameters.Selection.SetSelected(0, true);
+        PrintToPdf(design, parameters, Path("lines.pdf"));
+
+        const QString text = ReadPdf(Path("lines.pdf"), 24).Text;
+        for (const QString &line : shown)
+            QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("<blank>")));
+        QCOMPARE(wrapped->DisplayLines(), shown);
     }
 
     void previewReplaysToThePixelsOfThePrintedFirstCard()

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 Q_DECLARE_METATYPE(TLPanelState)
@@ -30,6 +31,8 @@ public:
 
     QString Step;
     TLPanelState ToolDuringStep = TLPanelState::psPointing;
+    // Lets the multi-line tool's own first step run instead of recording it.
+    bool RunsMultiLineStep = false;
 
 protected:
     void Record(const char *step)
@@ -38,7 +41,12 @@ protected:
         ToolDuringStep = PanelState();
     }
     void ChooseNewSymbol(TGSymbolLabel &) override { Record("symbol"); }
-    void EditNewMultiLineText(TGMultiLineLabel &) override { Record("multi-line"); }
+    void EditNewMultiLineText(TGMultiLineLabel &lines) override
+    {
+        if (RunsMultiLineStep)
+            return TGBusinessCardPanel32::EditNewMultiLineText(lines);
+        Record("multi-line");
+    }
     void LoadNewClipArt(TGImage &) override { Record("clip art"); }
     void EditNewDidedErero(TDidedErero &) override { Record("DidedErero"); }
     void EditNewRichText(TGPRichBaseLabel &) override { Record("rich text"); }
@@ -224,6 +232,45 @@ private Q_SLOTS:
         // Fitted: wider than the click's 50 pixels, and as wide as the text needs.
         const int textWidth = QFontMetrics(font.ToQFont()).horizontalAdvance(caption);
         QVERIFY2(label->Width() > std::max(50, textWidth), qPrintable(QString::number(label->Width())));
+    }
+
+    void multiLineToolRunsTheEditorAndFitsTheLines_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("ok") << true << QStringList{"First line", "Second"};
+        // A cancelled new object keeps one line's height: with none it
+        // would be dropped as stray at the next save.
+        QTest::newRow("cancel") << false << QStringList();
+    }
+    void multiLineToolRunsTheEditorAndFitsTheLines()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QStringList, items);
+        CardFixture f;
+        f.Card().RunsMultiLineStep = true;
+        QString caption;
+        const ModalScript::Step answer = [&](QDialog &dialog) {
+            caption = dialog.windowTitle();
+            auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+            if (!memo)
+                return;
+            memo->setPlainText(QStringLiteral("First line\nSecond\n"));
+            if (accept)
+                QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
+            else
+                dialog.reject();
+        };
+        ModalScript script({answer});
+        f.Card().SetPanelState(TLPanelState::psMultiLineLabel);
+        script.Run([&] { f.Click(QPoint(20, 20)); });
+        QCOMPARE(script.Unused, 0);
+        QCOMPARE(caption, QStringLiteral("Multi-line Text Editor"));
+        auto *lines = dynamic_cast<TGMultiLineLabel *>(f.Design.At(0));
+        QVERIFY(lines);
+        QCOMPARE(lines->Items().Strings(), items);
+        const QFontMetrics metrics(lines->Font().ToQFont());
+        QCOMPARE(lines->Height(), (metrics.ascent() + metrics.descent()) * std::max(1, int(items.size())));
     }
 
     void panelStateSwitchesSelectionAndCursor()

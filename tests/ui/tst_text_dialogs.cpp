@@ -5,11 +5,17 @@
 #include "ui/TGFont3DEffects.h"
 #include "ui/TGetBCLabelText.h"
 #include "ui/TGetLabelText.h"
+#include "ui/TGetSymbol.h"
+#include "ui/TLimitedMemo.h"
+#include "ui/TMultiLineTextEditor.h"
 #include "ui/TPersonalInformation.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,6 +58,66 @@ private Q_SLOTS:
         QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.LabelText->text(), QStringLiteral("Sales"));
+    }
+
+    // Line breaks count; stored text longer than the limit stays whole and
+    // can still be shortened.
+    void multiLineEditorStopsTypingAndPastingAtTheLimit()
+    {
+        TMultiLineTextEditor dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Multi-line Text Editor"));
+        TLimitedMemo &memo = *dialog.Memo;
+        memo.setPlainText(QString(250, u'a'));
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_Return);
+        QTest::keyClicks(&memo, QStringLiteral("bcdef"));
+        QCOMPARE(memo.toPlainText(), QString(250, u'a') + QStringLiteral("\nbcd"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        memo.paste();
+        QCOMPARE(memo.toPlainText().size(), 254);
+        memo.setPlainText(QString(300, u'a'));
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_B);
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QCOMPARE(memo.toPlainText(), QString(299, u'a'));
+    }
+
+    void symbolListColumnsFollowTheFontSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("columns");
+        const std::pair<int, int> rows[] = {{5, 1}, {6, 14}, {10, 14}, {11, 10}, {20, 10}, {21, 8}, {30, 8},
+                                            {40, 6}, {41, 4}, {51, 3}, {61, 2}, {72, 2}, {73, 1}};
+        for (const auto &[points, columns] : rows)
+            QTest::addRow("%d points", points) << points << columns;
+    }
+    void symbolListColumnsFollowTheFontSize()
+    {
+        QFETCH(int, points);
+        QFETCH(int, columns);
+        QCOMPARE(TGetSymbol::ColumnsForPointSize(points), columns);
+    }
+
+    void symbolChooserListsEveryCodeAndNamesItsFont()
+    {
+        TGetSymbol dialog;
+        QCOMPARE(dialog.SymbolList->count(), 224);
+        QCOMPARE(dialog.Columns(), 10);
+        TFont font;
+        font.SetName(QStringLiteral("WingDings"));
+        font.SetSize(24);
+        dialog.SetSymbolFont(font);
+        QCOMPARE(dialog.Fontbutton->text(), QStringLiteral("WingDings, 20pt "));
+        font.SetStyle({TFontStyle::fsBold, TFontStyle::fsItalic});
+        QCOMPARE(TGetSymbol::FontButtonCaption(font), QStringLiteral("WingDings, 24pt Italic "));
+        font.SetStyle({TFontStyle::fsBold});
+        QCOMPARE(TGetSymbol::FontButtonCaption(font), QStringLiteral("WingDings, 24pt Bold "));
+        QCOMPARE(dialog.SelectedCode(), -1);
+        dialog.SelectCode(150);
+        QCOMPARE(dialog.SelectedCode(), 150);
+        QCOMPARE(dialog.SymbolList->currentItem()->text(), QString(QChar(0x2013)));
     }
 
     void personalPickerIsDisabledWithoutDetails()

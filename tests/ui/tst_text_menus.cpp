@@ -2,13 +2,17 @@
 #include "SurfaceFixture.h"
 
 #include "objects/text/TGBusinessCardLabel.h"
+#include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPLabel.h"
+#include "objects/text/TGSymbolLabel.h"
 #include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TGBusinessCardPanel32.h"
 #include "ui/TGetBCLabelText.h"
+#include "ui/TGetSymbol.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QFontDialog>
 #include <QPushButton>
 #include <QLineEdit>
@@ -125,6 +129,69 @@ private Q_SLOTS:
         QVERIFY(shown);
         QVERIFY(sawPicker);
         QCOMPARE(label->Caption(), QStringLiteral("Acme Corp"));
+    }
+
+    // The menu leaves out what the character fixes, and its checks do not
+    // look for the entries left out.
+    void symbolMenuHasNeitherFontNorAlignment()
+    {
+        SurfaceFixture f;
+        f.Add<TGSymbolLabel>(Bounds);
+        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "3D Effects", "Transparent", "Background Color", "Border", "-", "Choose Symbol"}));
+    }
+
+    // Ok with no item chosen keeps the character; a chosen one replaces it
+    // and the box fits it again.
+    void symbolChooserAppliesTheChosenCharacter_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("unicode");
+        QTest::newRow("none chosen") << -1 << int('[');
+        QTest::newRow("code 150") << 150 << 0x2013;
+    }
+    void symbolChooserAppliesTheChosenCharacter()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, unicode);
+        SurfaceFixture f;
+        auto *symbol = f.Add<TGSymbolLabel>(Bounds);
+        const QPoint inside = symbol->BoundsRect().center();
+        int shownCode = 0;
+        const bool shown = WithPopupMenu([&] { f.Press(inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
+            QAction *chooser = FindAction(menu, QStringLiteral("Choose Symbol"));
+            QVERIFY(chooser);
+            WithModalDialog([chooser] { chooser->trigger(); }, [&](QDialog &dialog) {
+                auto *chooserDialog = dynamic_cast<TGetSymbol *>(&dialog);
+                QVERIFY(chooserDialog);
+                shownCode = chooserDialog->SelectedCode();
+                chooserDialog->SymbolList->clearSelection();
+                chooserDialog->SelectCode(choice);
+                QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
+            });
+        });
+        f.Release(inside, {}, Qt::RightButton);
+        QVERIFY(shown);
+        QCOMPARE(shownCode, 91);
+        QCOMPARE(int(symbol->Caption().at(0).unicode()), unicode);
+        QCOMPARE(QSize(symbol->Width(), symbol->Height()), symbol->SymbolSize());
+    }
+
+    void multiLineMenuSetsAlignmentAndTicksWordWrap()
+    {
+        SurfaceFixture f;
+        auto *lines = f.Add<TGMultiLineLabel>(Bounds);
+        QCOMPARE(MenuOf(f).mid(12), (QStringList{"-", "Font", "Alignment", "-", "Text", "Word Wrap"}));
+        QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Alignment/Center")));
+        QCOMPARE(lines->Alignment(), TAlignment::taCenter);
+        QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Word Wrap")));
+        QVERIFY(lines->WordWrap());
+        QStringList checked;
+        WithPopupMenu([&] { f.Press(Inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
+            checked << (FindAction(menu, "Word Wrap")->isChecked() ? "Word Wrap" : "")
+                    << (FindAction(menu, "Alignment/Center")->isChecked() ? "Center" : "");
+        });
+        f.Release(Inside, {}, Qt::RightButton);
+        QCOMPARE(checked, (QStringList{"Word Wrap", "Center"}));
     }
 
     void rotationAndTransparencyEntries()

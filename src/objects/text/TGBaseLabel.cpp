@@ -7,7 +7,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPicture>
 #include <algorithm>
 
 TGBaseLabel::TGBaseLabel()
@@ -169,15 +168,7 @@ void TGBaseLabel::Paint(QPainter &painter, const TPaintContext &context)
         FLayoutDirty = true;
     if (!context.Printing())
         return DrawLabel(painter);
-    // Text lands on the page's pixels the way a recording replays it (fonts
-    // are scaled for the replaying device): drawn through one, the label
-    // prints the same on the page and in the preview's recording.
-    QPicture recording;
-    {
-        QPainter recorder(&recording);
-        DrawLabel(recorder);
-    }
-    ReplayPicture(painter, recording);
+    DrawRecorded(painter, [this](QPainter &recorder) { DrawLabel(recorder); });
 }
 
 void TGBaseLabel::BoundsChanged()

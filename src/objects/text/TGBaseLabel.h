@@ -61,6 +61,8 @@ public:
     void FitToText();
 
 protected:
+    // The layout as last computed, without laying out anew.
+    const TLabelLayout &LastLayout() const { return FLayout; }
     // The font the label draws with at its zoom, turned by its angle when rotated.
     QFont DrawingFont() const;
     // Draws background, shadow, highlight, text and border, laying out first.

@@ -102,13 +102,15 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TGPLabel::StaticClassName, MenuOf<TGPLabelMenu, TGPLabel>(), {}, {}, {}, false},
         {TGBusinessCardLabel::StaticClassName, MenuOf<TGBusinessCardLabelMenu, TGBusinessCardLabel>(),
          {S::psLabel}, PreparedBy(&StartWithPlaceholderText), StepOf(&TPanel::EditNewLabelText), false},
-        {TGSymbolLabel::StaticClassName, MenuOf<TGSymbolLabelMenu, TGSymbolLabel>(), {S::psSymbolLabel}, {}, StepOf(&TPanel::ChooseNewSymbol), false},
-        {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel}, PreparedBy(&TakeCardFont),
-         StepOf(&TPanel::EditNewMultiLineText), false},
+        {TGSymbolLabel::StaticClassName, MenuOf<TGSymbolLabelMenu, TGSymbolLabel>(), {S::psSymbolLabel}, {},
+         StepOf(&TPanel::ChooseNewSymbol), false},
+        {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel},
+         PreparedBy(&TakeCardFont), StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
         {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
-        {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {}, StepOf(&TPanel::EditNewCircleText), true},
+        {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},
+         StepOf(&TPanel::EditNewCircleText), true},
     };
     return rows;
 }

@@ -143,4 +143,14 @@ QString decode(QByteArrayView bytes)
     }
     return result;
 }
+
+QChar charOfByte(quint8 byte)
+{
+    return isHighByte(char(byte)) ? QChar(HighByteChars[byte - FirstHighByte]) : QChar(char16_t(byte));
+}
+
+int byteOfChar(QChar character)
+{
+    return byteOf(character.unicode());
+}
 }

@@ -21,4 +21,10 @@ QByteArray encode(QStringView text);
 // 0x9D) become the C1 control characters of the same value, which encode()
 // turns back into those bytes.
 QString decode(QByteArrayView bytes);
+
+// One byte's character, as decode() gives it; symbol fonts number their
+// characters by these bytes.
+QChar charOfByte(quint8 byte);
+// One character's byte, or -1 when the code page has none.
+int byteOfChar(QChar character);
 }

@@ -1,7 +1,7 @@
 #include "ui/TGSymbolLabelMenu.h"
 
 #include "objects/text/TGSymbolLabel.h"
-#include "platform/TWindows1252.h"
+#include "platform/Windows1252.h"
 #include "ui/TGBasePanel.h"
 #include "ui/TGetSymbol.h"
 
@@ -27,14 +27,14 @@ void TGSymbolLabelMenu::ChooseSymbol()
     dialog.SetSymbolFont(FSymbol.Font());
     const QString caption = FSymbol.Caption();
     if (!caption.isEmpty())
-        dialog.SelectCode(TWindows1252::CodeOf(caption.at(0)));
+        dialog.SelectCode(Windows1252::byteOfChar(caption.at(0)));
     if (dialog.exec() != QDialog::Accepted)
         return;
     FSymbol.Font().Assign(dialog.SymbolFont());
     // Without a chosen item the symbol keeps its character.
     const int code = dialog.SelectedCode();
     if (code >= 0)
-        FSymbol.SetCaption(QString(TWindows1252::CharOf(code)));
+        FSymbol.SetCaption(QString(Windows1252::charOfByte(quint8(code))));
     FSymbol.Layout();
     FSymbol.FitToSymbol();
     FSymbol.Repaint();

@@ -1,6 +1,6 @@
 #include "ui/TGetSymbol.h"
 
-#include "platform/TWindows1252.h"
+#include "platform/Windows1252.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TFontChooser.h"
 
@@ -48,7 +48,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
     SymbolList->setWrapping(true);
     SymbolList->setUniformItemSizes(true);
     for (int code = FirstCode; code <= 255; ++code)
-        SymbolList->addItem(QString(TWindows1252::CharOf(code)));
+        SymbolList->addItem(QString(Windows1252::charOfByte(quint8(code))));
     TDialogStrip::SetWhatsThis(*SymbolList, QStringLiteral("Click the symbol to place on the card."));
     layout->addWidget(strip);
     layout->addWidget(SymbolList, 1);

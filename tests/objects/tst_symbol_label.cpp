@@ -2,7 +2,7 @@
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
 #include "objects/text/TGSymbolLabel.h"
-#include "platform/TWindows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -69,21 +69,21 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         QFETCH(int, unicode);
-        QCOMPARE(int(TWindows1252::CharOf(code).unicode()), unicode);
-        QCOMPARE(TWindows1252::CodeOf(QChar(char16_t(unicode))), code);
-        QCOMPARE(TWindows1252::CodeOf(QChar(0x3B1)), -1);
+        QCOMPARE(int(Windows1252::charOfByte(quint8(code)).unicode()), unicode);
+        QCOMPARE(Windows1252::byteOfChar(QChar(char16_t(unicode))), code);
+        QCOMPARE(Windows1252::byteOfChar(QChar(0x3B1)), -1);
     }
 
     void codeAbove127SurvivesASave()
     {
         TDesign design;
         TGSymbolLabel *symbol = AddSymbol(design);
-        symbol->SetCaption(QString(TWindows1252::CharOf(150)));
+        symbol->SetCaption(QString(Windows1252::charOfByte(quint8(150))));
         TDesign read;
         TGLabelObjectFiler(StandardClasses()).ReadStream(TGLabelObjectFiler::WriteStream({symbol}), read);
         auto *back = dynamic_cast<TGSymbolLabel *>(read.At(0));
         QVERIFY(back);
-        QCOMPARE(TWindows1252::CodeOf(back->Caption().at(0)), 150);
+        QCOMPARE(Windows1252::byteOfChar(back->Caption().at(0)), 150);
     }
 
     void fontAppliedToASelectionLeavesTheSymbolAlone()

@@ -49,11 +49,15 @@ bool TFontChooser::Choose(QWidget *parent, TFont &font, bool offerColor, bool sc
     TFormPlacement::CenterForm(dialog, parent != nullptr ? parent->window() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QString storedName = font.Name();
-    FontConversion::AssignFromQFont(font, dialog.selectedFont());
+    // Chosen on a copy and assigned in one step, so that an object's font
+    // reports one change.
+    TFont chosen;
+    chosen.Assign(font);
+    FontConversion::AssignFromQFont(chosen, dialog.selectedFont());
     if (dialog.selectedFont().family() == start.family())
-        font.SetName(storedName);
+        chosen.SetName(font.Name());
     if (color)
-        font.SetColor(color->SelectedColor());
+        chosen.SetColor(color->SelectedColor());
+    font.Assign(chosen);
     return true;
 }

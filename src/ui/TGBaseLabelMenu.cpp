@@ -22,7 +22,10 @@ void TGBaseLabelMenu::AppendKindEntries()
         dialog.exec();
     });
     if (OffersFontAndAlignment())
-        AppendAlignment();
+        FAlignmentActions = AddAlignment([this](TAlignment chosen) {
+            FLabel.SetAlignment(chosen);
+            FLabel.Changed();
+        });
     FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
                                       [this] { FLabel.SetTransparent(!FLabel.Transparent()); });
     AddCommand(Menu(), QStringLiteral("Background Color"), [this] {
@@ -38,35 +41,14 @@ void TGBaseLabelMenu::AppendKindEntries()
     });
 }
 
-void TGBaseLabelMenu::AppendAlignment()
-{
-    QMenu *alignment = Menu().addMenu(QStringLiteral("Alignment"));
-    const std::pair<const char *, TAlignment> entries[] = {
-        {"Left", TAlignment::taLeftJustify},
-        {"Center", TAlignment::taCenter},
-        {"Right", TAlignment::taRightJustify},
-    };
-    for (const auto &[caption, value] : entries) {
-        const TAlignment chosen = value;
-        FAlignmentActions.emplace_back(AddCheckable(*alignment, QString::fromLatin1(caption), [this, chosen] {
-            FLabel.SetAlignment(chosen);
-            FLabel.Changed();
-        }), chosen);
-    }
-}
-
 void TGBaseLabelMenu::UpdateMenuChecks()
 {
-    for (const auto &[action, alignment] : FAlignmentActions)
-        action->setChecked(FLabel.Alignment() == alignment);
+    CheckAlignment(FAlignmentActions, FLabel.Alignment());
     FTransparentAction->setChecked(FLabel.Transparent());
     FBorderAction->setChecked(FLabel.BorderStyle() == TBorderStyle::bsSingle);
 }
 
 void TGBaseLabelMenu::ChooseFont()
 {
-    TFont font;
-    font.Assign(FLabel.Font());
-    if (TFontChooser::Choose(&Panel(), font, true))
-        FLabel.Font().Assign(font);
+    TFontChooser::Choose(&Panel(), FLabel.Font(), true);
 }

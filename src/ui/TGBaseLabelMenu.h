@@ -26,10 +26,9 @@ protected:
     TGBaseLabel &Label() const { return FLabel; }
 
 private:
-    void AppendAlignment();
 
     TGBaseLabel &FLabel;
-    std::vector<std::pair<QAction *, TAlignment>> FAlignmentActions;
+    TAlignmentEntries FAlignmentActions;
     QAction *FTransparentAction = nullptr;
     QAction *FBorderAction = nullptr;
 };

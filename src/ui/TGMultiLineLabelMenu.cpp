@@ -19,7 +19,10 @@ void TGMultiLineLabelMenu::AppendKindEntries()
 {
     Menu().addSeparator();
     AddCommand(Menu(), QStringLiteral("Font"), [this] { ChooseFont(); });
-    AppendAlignment();
+    FAlignmentActions = AddAlignment([this](TAlignment chosen) {
+        FLines.SetAlignment(chosen);
+        FLines.Changed();
+    });
     Menu().addSeparator();
     QAction *text = AddCommand(Menu(), QStringLiteral("Text"), [this] { EditLines(); });
     text->setData(TextEntryTag);
@@ -29,37 +32,15 @@ void TGMultiLineLabelMenu::AppendKindEntries()
     });
 }
 
-void TGMultiLineLabelMenu::AppendAlignment()
-{
-    QMenu *alignment = Menu().addMenu(QStringLiteral("Alignment"));
-    const std::pair<const char *, TAlignment> entries[] = {
-        {"Left", TAlignment::taLeftJustify},
-        {"Center", TAlignment::taCenter},
-        {"Right", TAlignment::taRightJustify},
-    };
-    for (const auto &[caption, value] : entries) {
-        const TAlignment chosen = value;
-        FAlignmentActions.push_back(AddCheckable(*alignment, QString::fromLatin1(caption), [this, chosen] {
-            FLines.SetAlignment(chosen);
-            FLines.Changed();
-        }));
-    }
-}
-
 void TGMultiLineLabelMenu::UpdateMenuChecks()
 {
-    FAlignmentActions[0]->setChecked(FLines.Alignment() == TAlignment::taLeftJustify);
-    FAlignmentActions[1]->setChecked(FLines.Alignment() == TAlignment::taCenter);
-    FAlignmentActions[2]->setChecked(FLines.Alignment() == TAlignment::taRightJustify);
+    CheckAlignment(FAlignmentActions, FLines.Alignment());
     FWordWrapAction->setChecked(FLines.WordWrap());
 }
 
 void TGMultiLineLabelMenu::ChooseFont()
 {
-    TFont font;
-    font.Assign(FLines.Font());
-    if (TFontChooser::Choose(&Panel(), font, true))
-        FLines.Font().Assign(font);
+    TFontChooser::Choose(&Panel(), FLines.Font(), true);
 }
 
 void TGMultiLineLabelMenu::EditLines()

@@ -21,9 +21,8 @@ protected:
 
 private:
     void ChooseFont();
-    void AppendAlignment();
 
     TGMultiLineLabel &FLines;
-    std::vector<QAction *> FAlignmentActions;
+    TAlignmentEntries FAlignmentActions;
     QAction *FWordWrapAction = nullptr;
 };

@@ -128,6 +128,29 @@ std::vector<QAction *> TGObjectMenu::AddLineThickness(TPen &pen)
     return entries;
 }
 
+TGObjectMenu::TAlignmentEntries TGObjectMenu::AddAlignment(const std::function<void(TAlignment)> &choose)
+{
+    QMenu *submenu = FMenu->addMenu(QStringLiteral("Alignment"));
+    const std::pair<const char *, TAlignment> captions[] = {
+        {"Left", TAlignment::taLeftJustify},
+        {"Center", TAlignment::taCenter},
+        {"Right", TAlignment::taRightJustify},
+    };
+    TAlignmentEntries entries;
+    for (const auto &[caption, value] : captions) {
+        const TAlignment chosen = value;
+        entries.emplace_back(AddCheckable(*submenu, QString::fromLatin1(caption), [choose, chosen] { choose(chosen); }),
+                             chosen);
+    }
+    return entries;
+}
+
+void TGObjectMenu::CheckAlignment(const TAlignmentEntries &entries, TAlignment current)
+{
+    for (const auto &[action, alignment] : entries)
+        action->setChecked(alignment == current);
+}
+
 void TGObjectMenu::CheckLineThickness(const std::vector<QAction *> &entries, int penWidth)
 {
     for (size_t i = 0; i < entries.size(); ++i)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Enumerations.h"
 #include "platform/TColor.h"
 
 #include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -53,6 +55,11 @@ protected:
     // width in pixels.
     std::vector<QAction *> AddLineThickness(TPen &pen);
     static void CheckLineThickness(const std::vector<QAction *> &entries, int penWidth);
+    // The "Alignment" submenu of text kinds: "Left", "Center", "Right", each
+    // handing its alignment to choose.
+    using TAlignmentEntries = std::vector<std::pair<QAction *, TAlignment>>;
+    TAlignmentEntries AddAlignment(const std::function<void(TAlignment)> &choose);
+    static void CheckAlignment(const TAlignmentEntries &entries, TAlignment current);
     // Opens the colour dialog at initial; false when it was cancelled.
     bool ChooseColor(TColor initial, TColor &chosen);
 

@@ -15,12 +15,7 @@ TGPCircleTextMenu::TGPCircleTextMenu(TGBasePanel &panel, TGPCircleText &text) : 
 void TGPCircleTextMenu::AppendKindEntries()
 {
     Menu().addSeparator();
-    AddCommand(Menu(), QStringLiteral("Font"), [this] {
-        TFont font;
-        font.Assign(FText.Font());
-        if (TFontChooser::Choose(&Panel(), font, true, true))
-            FText.Font().Assign(font);
-    });
+    AddCommand(Menu(), QStringLiteral("Font"), [this] { TFontChooser::Choose(&Panel(), FText.Font(), true, true); });
     FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
                                       [this] { FText.SetControlTransparent(!FText.ControlTransparent()); });
     AddCommand(Menu(), QStringLiteral("Background Color"), [this] {

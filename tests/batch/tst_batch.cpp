@@ -1,4 +1,5 @@
 #include "support/SampleDesign.h"
+#include "support/TestFiles.h"
 
 #include "core/TCardPainter.h"
 #include "core/TGLabelObjectFiler.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
 struct TRun
 {
     int Status = -1;
@@ -45,19 +49,6 @@ TRun RunBatch(const QStringList &arguments, const QString &runtimeFolder = QStri
     if (!process.waitForFinished(30000))
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 // Shapes and lines of every kind, pen widths from 1 to 4, dashed, inside
@@ -170,7 +161,7 @@ private Q_SLOTS:
         const TRun run = RunBatch({QStringLiteral("convert"), Path("every.qdl"), Path("copy.qdl")});
         QCOMPARE(run.Status, 0);
         QVERIFY(run.Err.isEmpty());
-        QCOMPARE(ReadFile(Path("copy.qdl")), ReadFile(Path("every.qdl")));
+        QCOMPARE(ReadBytes(Path("copy.qdl")), ReadBytes(Path("every.qdl")));
     }
 
     void infoListsEveryPropertyInStreamOrder()
@@ -223,7 +214,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, message);
         const QString path = FDir.filePath(file);
         if (!content.isEmpty())
-            WriteFile(path, content);
+            WriteBytes(path, content);
         // A runtime folder anyone may read makes the platform complain at
         // start-up; that notice must not add to the one line.
         const QString openFolder = Path("open-runtime");

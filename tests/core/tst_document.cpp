@@ -2,6 +2,7 @@
 // changes flag, the background art, and the rule that designs go to disk
 // at 100 % whatever zoom they are shown at.
 #include "support/SampleDesign.h"
+#include "support/TestFiles.h"
 
 #include "core/TDesignFileNames.h"
 #include "core/TDocument.h"
@@ -19,18 +20,8 @@
 
 namespace {
 
-QByteArray Contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
 
 void AddShape(TDesign &design, const QRect &bounds)
 {
@@ -101,7 +92,7 @@ private Q_SLOTS:
         f.Document.Save(file);
         QCOMPARE(f.Document.FileName(), file);
         QVERIFY(!f.Document.ChangesMade());
-        QCOMPARE(Contents(TDesignFileNames::CompanionFileName(file)), f.Art.toUtf8() + "\r\n");
+        QCOMPARE(ReadBytes(TDesignFileNames::CompanionFileName(file)), f.Art.toUtf8() + "\r\n");
 
         TDocument reopened{StandardClasses()};
         reopened.Open(file);
@@ -165,7 +156,7 @@ private Q_SLOTS:
         Fixture f;
         const QString original = f.Path(QStringLiteral("card.qdl"));
         f.Document.Save(original);
-        const QByteArray saved = Contents(original);
+        const QByteArray saved = ReadBytes(original);
         AddShape(f.Document.Design(), QRect(200, 100, 20, 20));
         f.Document.SetChangesMade(true);
         WriteBytes(f.Path(QStringLiteral("plain.txt")), "not a folder");
@@ -175,7 +166,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EQuandrelError, f.Document.Save(f.Path(target)));
         QVERIFY(f.Document.ChangesMade());
         QCOMPARE(f.Document.FileName(), original);
-        QCOMPARE(Contents(original), saved);
+        QCOMPARE(ReadBytes(original), saved);
         QCOMPARE(f.Document.Design().Count(), 3);
     }
 
@@ -184,7 +175,7 @@ private Q_SLOTS:
         Fixture f;
         const QString good = f.Path(QStringLiteral("good.qdl"));
         f.Document.Save(good);
-        const QByteArray stream = Contents(good);
+        const QByteArray stream = ReadBytes(good);
 
         // The second object's record is cut short: the first one was read.
         const QString broken = f.Path(QStringLiteral("broken.qdl"));

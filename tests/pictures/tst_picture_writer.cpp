@@ -1,6 +1,7 @@
 // The picture writer shared by the card export and the batch tool's render.
 #include "platform/pictures/EPictureWriteError.h"
 #include "platform/pictures/TPictureWriter.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,12 +20,6 @@ QImage Card()
     for (int x = 0; x < 20; ++x)
         card.setPixel(x, 5, qRgb(200, 30, 30));
     return card;
-}
-
-QByteArray Contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -55,7 +50,7 @@ private Q_SLOTS:
         QBuffer buffer(&expected);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QVERIFY(Card().save(&buffer, qtFormat.constData(), quality));
-        QCOMPARE(Contents(file), expected);
+        QCOMPARE(TestFiles::ReadBytes(file), expected);
     }
 
     void failureNamesTheFileAndKeepsWhatWasThere()
@@ -75,10 +70,10 @@ private Q_SLOTS:
         // A picture that cannot be encoded does not replace the file.
         const QString existing = folder.filePath(QStringLiteral("card.bmp"));
         TPictureWriter::Write(Card(), existing, TPictureWriter::TFormat::pfBmp);
-        const QByteArray before = Contents(existing);
+        const QByteArray before = TestFiles::ReadBytes(existing);
         QVERIFY_THROWS_EXCEPTION(EPictureWriteError,
                                  TPictureWriter::Write(QImage(), existing, TPictureWriter::TFormat::pfBmp));
-        QCOMPARE(Contents(existing), before);
+        QCOMPARE(TestFiles::ReadBytes(existing), before);
     }
 
     void formatFollowsTheExtensionInAnyCase_data()

@@ -2,6 +2,7 @@
 
 #include "core/PropertyBuilder.h"
 #include "platform/Screen.h"
+#include "platform/TSymbolFont.h"
 #include "platform/WinMath.h"
 
 #include <QFont>
@@ -71,9 +72,14 @@ int CharacterHeightForCell(const QFont &font, int cellHeight)
 
 } // namespace
 
+QString TFont::DrawnText(const QString &text) const
+{
+    return TSymbolFont::Resolve(FName).Translate(text);
+}
+
 QFont TFont::ToQFont(float zoom) const
 {
-    QFont font(FName);
+    QFont font(TSymbolFont::Resolve(FName).Family());
     font.setBold(FStyle.contains(TFontStyle::fsBold));
     font.setItalic(FStyle.contains(TFontStyle::fsItalic));
     font.setUnderline(FStyle.contains(TFontStyle::fsUnderline));

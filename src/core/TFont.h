@@ -36,7 +36,10 @@ public:
     void Assign(const TFont &source);
     // The font to draw with at a zoom: the point size is scaled and truncated
     // to whole points, so zoomed text keeps the proportions of whole sizes.
+    // The face is resolved for this machine: a missing symbol font gets its
+    // stand-in, and DrawnText() gives the characters to draw with it.
     QFont ToQFont(float zoom = 1.0f) const;
+    QString DrawnText(const QString &text) const;
     bool SameAs(const TFont &other) const;
 
 private:

@@ -18,7 +18,7 @@ public:
 
     // The family to draw with: the named one, or its stand-in.
     QString Family() const { return FFamily; }
-    bool IsSubstituted() const { return FTable != nullptr; }
+    bool IsSubstituted() const { return FMode != TMode::AsStored; }
     // The text to draw for text stored in the named font.
     QString Translate(const QString &text) const;
 
@@ -27,6 +27,12 @@ public:
     static QStringList Available();
 
 private:
+    enum class TMode {
+        AsStored, // the named face is here
+        ByTable,  // the stand-in draws each code's Unicode equivalent
+        ByCode    // the stand-in keeps the symbol encoding: each code as itself
+    };
     QString FFamily;
-    const char32_t *FTable = nullptr; // Unicode for codes 0x20..0xFF, or none
+    TMode FMode = TMode::AsStored;
+    const char32_t *FTable = nullptr; // Unicode for codes 0x20..0xFF
 };

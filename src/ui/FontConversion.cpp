@@ -1,6 +1,7 @@
 #include "ui/FontConversion.h"
 
 #include "core/TFont.h"
+#include "platform/TSymbolFont.h"
 
 #include <QFont>
 #include <cmath>
@@ -9,7 +10,8 @@ namespace FontConversion {
 
 QFont ToQFont(const TFont &font)
 {
-    QFont result(font.Name());
+    // A symbol font missing here starts at the stand-in that draws it.
+    QFont result(TSymbolFont::Resolve(font.Name()).Family());
     if (font.Size() > 0)
         result.setPointSize(font.Size());
     const TFontStyles style = font.Style();

@@ -48,7 +48,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
     SymbolList->setWrapping(true);
     SymbolList->setUniformItemSizes(true);
     for (int code = FirstCode; code <= 255; ++code)
-        SymbolList->addItem(QString(Windows1252::charOfByte(quint8(code))));
+        SymbolList->addItem(QString());
     TDialogStrip::SetWhatsThis(*SymbolList, QStringLiteral("Click the symbol to place on the card."));
     layout->addWidget(strip);
     layout->addWidget(SymbolList, 1);
@@ -105,7 +105,7 @@ void TGetSymbol::ChooseFont()
 {
     TFont chosen;
     chosen.Assign(FSelectedFont);
-    if (TFontChooser::Choose(this, chosen, true)) {
+    if (TFontChooser::Choose(this, chosen, true, true)) {
         FSelectedFont.Assign(chosen);
         FListFont.SetName(chosen.Name());
         FListFont.SetColor(chosen.Color());
@@ -124,6 +124,9 @@ void TGetSymbol::showEvent(QShowEvent *event)
 void TGetSymbol::ShowListFont()
 {
     SymbolList->setFont(FListFont.ToQFont());
+    // Each code shows the glyph it draws on the card, stand-in fonts included.
+    for (int code = FirstCode; code <= 255; ++code)
+        SymbolList->item(code - FirstCode)->setText(FListFont.DrawnText(Windows1252::charOfByte(quint8(code))));
     QPalette palette = SymbolList->palette();
     palette.setColor(QPalette::Text, toQColor(colorToRGB(FListFont.Color())));
     SymbolList->setPalette(palette);

@@ -3,6 +3,7 @@
 #include "objects/StandardClasses.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TLineWrap.h"
+#include "platform/TReport.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -56,6 +57,34 @@ std::pair<int, int> InkColumns(const QImage &image)
     return {first, last};
 }
 
+// Runs of rows holding ink, top to bottom: one per printed line of text.
+int InkBands(const QImage &image)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 160;
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    return bands;
+}
+
+QImage PrintedAt300Dpi(TGMultiLineLabel &lines)
+{
+    QImage page(lines.Width() * 300 / 96 + 40, lines.Height() * 300 / 96 + 40, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(qRound(300 / 0.0254));
+    page.setDotsPerMeterY(qRound(300 / 0.0254));
+    QPainter painter(&page);
+    TReport report(painter, 300, 300);
+    // Printing places the object by its own position on the card.
+    lines.PrintTo(report, -lines.Left() / 96.0, -lines.Top() / 96.0);
+    return page;
+}
+
 const QString LongLine = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far away");
 
 } // namespace
@@ -106,9 +135,12 @@ private Q_SLOTS:
         // Moving re-breaks at the same width, with the same result.
         lines->SetBounds(40, 40, lines->Width(), lines->Height());
         QCOMPARE(lines->DisplayLines(), wrapped);
-        // The print path reads the same lines: its layout step keeps them.
+        // The print path reads the same lines: its layout step keeps them,
+        // and a 300-dpi page shows as many lines as the card.
         lines->LayOutContent();
         QCOMPARE(lines->DisplayLines(), wrapped);
+        QCOMPARE(InkBands(PrintedAt300Dpi(*lines)), int(wrapped.size()));
+        QCOMPARE(InkBands(Drawn(*lines, TPaintContext())), int(wrapped.size()));
     }
 
     void wordWrapOffShowsItemsWholeAndCutsThemAtTheEdge()

@@ -5,6 +5,8 @@
 #include "platform/Windows1252.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -21,8 +23,25 @@ TGSymbolLabel *AddSymbol(TDesign &design)
 QSize GlyphBox(const TGSymbolLabel &symbol)
 {
     const QFontMetrics metrics(symbol.Font().ToQFont());
-    return QSize(int(1.1 * metrics.horizontalAdvance(symbol.Caption())),
+    return QSize(int(1.1 * metrics.horizontalAdvance(symbol.Font().DrawnText(symbol.Caption()))),
                  int(1.1 * (metrics.ascent() + metrics.descent())));
+}
+
+// The bounding box of the dark pixels the object paints.
+QRect InkOf(TGGraphicControl &object)
+{
+    QImage image(object.Width(), object.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        object.Paint(painter, TPaintContext());
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace
@@ -41,6 +60,19 @@ private Q_SLOTS:
         QCOMPARE(QSize(symbol->Width(), symbol->Height()), GlyphBox(*symbol));
         symbol->SetBounds(30, 40, symbol->Width() + 25, symbol->Height() - 7);
         QCOMPARE(symbol->BoundsRect(), QRect(QPoint(30, 40), GlyphBox(*symbol)));
+    }
+
+    // The stored "[" is WingDings code 91, the yin-yang: a round glyph about
+    // as wide as it is high, where a bracket would be a thin upright bar.
+    void newSymbolShowsItsWingDingsGlyph()
+    {
+        TDesign design;
+        TGSymbolLabel *symbol = AddSymbol(design);
+        const QRect ink = InkOf(*symbol);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() > ink.height() * 8 / 10,
+                 qPrintable(QStringLiteral("ink %1 x %2").arg(ink.width()).arg(ink.height())));
+        QVERIFY(ink.height() > symbol->Font().ToQFont().pixelSize() / 2);
     }
 
     void shadowGrowsTheBoxByItsDepth()

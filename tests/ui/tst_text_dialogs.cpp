@@ -117,7 +117,10 @@ private Q_SLOTS:
         QCOMPARE(dialog.SelectedCode(), -1);
         dialog.SelectCode(150);
         QCOMPARE(dialog.SelectedCode(), 150);
-        QCOMPARE(dialog.SymbolList->currentItem()->text(), QString(QChar(0x2013)));
+        // WingDings is not installed here: the list shows each code as the
+        // glyph its stand-in draws on the card.
+        QCOMPARE(dialog.SymbolList->currentItem()->text().toUcs4(), QList<uint>{0x1F662});
+        QCOMPARE(dialog.SymbolList->font().family(), QStringLiteral("Symbola"));
     }
 
     void personalPickerIsDisabledWithoutDetails()

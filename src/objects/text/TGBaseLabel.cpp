@@ -114,7 +114,7 @@ void TGBaseLabel::LayoutText()
     input.ShadowOffset = ShadowOffset();
     input.HighlightOffset = HighlightOffset();
     input.LineHeight = cellHeight + internalLeading + metrics.leading();
-    input.TextWidth = metrics.horizontalAdvance(FCaption + QLatin1Char(' '));
+    input.TextWidth = metrics.horizontalAdvance(FFont.DrawnText(FCaption + QLatin1Char(' ')));
     input.Box = QSize(Width(), Height());
     FLayout = TLabelLayout::Compute(input);
     if (FLayout.Box != input.Box)
@@ -135,7 +135,7 @@ void TGBaseLabel::WriteCaption(QPainter &painter, QPoint origin, const TRect &cl
     painter.translate(origin);
     painter.rotate(-FAngle); // angles turn counter-clockwise
     painter.setPen(toQColor(color));
-    painter.drawText(QPointF(0, QFontMetrics(painter.font()).ascent()), FCaption);
+    painter.drawText(QPointF(0, QFontMetrics(painter.font()).ascent()), FFont.DrawnText(FCaption));
 }
 
 void TGBaseLabel::DrawLabel(QPainter &painter)
@@ -193,7 +193,7 @@ void TGBaseLabel::FitToText()
         return;
     const QFontMetrics metrics(DrawingFont());
     const int neededWidth = std::max({FLayout.TextRect.Left, FLayout.ShadowRect.Left, FLayout.HighlightRect.Left})
-        + metrics.horizontalAdvance(FCaption + QStringLiteral("     "));
+        + metrics.horizontalAdvance(FFont.DrawnText(FCaption + QStringLiteral("     ")));
     const int neededHeight = std::max({FLayout.TextRect.Top, FLayout.ShadowRect.Top, FLayout.HighlightRect.Top})
         + metrics.ascent() + metrics.descent();
     SetBounds(Left(), Top(), qMax(Width(), neededWidth), qMax(Height(), neededHeight));

@@ -74,7 +74,7 @@ void TGMultiLineBaseLabel::Rewrap()
     const int fullWidth = zoom == 1.0f ? Width() : WinMath::RoundHalfEven(Width() / double(zoom));
     const QFontMetrics metrics(FFont.ToQFont());
     FWrappedLines = TLineWrap::Lines(FItems.Strings(), fullWidth - 1,
-                                     [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
+                                     [this, &metrics](const QString &text) { return metrics.horizontalAdvance(FFont.DrawnText(text)); });
     Repaint();
 }
 
@@ -101,7 +101,7 @@ void TGMultiLineBaseLabel::FitToLines()
     const QStringList lines = DisplayLines();
     int widest = Width();
     for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, metrics.horizontalAdvance(FFont.DrawnText(line)));
     // Counting the placeholder's line keeps an empty object in sight: a box
     // without height would be dropped as stray when the design is saved.
     const int count = std::max(1, int(lines.size()));
@@ -128,7 +128,8 @@ void TGMultiLineBaseLabel::DrawLines(QPainter &painter, bool showPlaceholder)
     for (const QString &line : lines) {
         if (top >= Height())
             break;
-        const int width = metrics.horizontalAdvance(line);
+        const QString drawn = FFont.DrawnText(line);
+        const int width = metrics.horizontalAdvance(drawn);
         int x = 0;
         if (FAlignment == TAlignment::taRightJustify)
             x = Width() - width - 1;
@@ -136,7 +137,7 @@ void TGMultiLineBaseLabel::DrawLines(QPainter &painter, bool showPlaceholder)
             x = Width() / 2 - width / 2 + 1;
         const TPainterStateGuard band(painter);
         painter.setClipRect(QRect(0, top, Width(), height), Qt::IntersectClip);
-        painter.drawText(QPoint(x, top + metrics.ascent()), line);
+        painter.drawText(QPoint(x, top + metrics.ascent()), drawn);
         top += height;
     }
 }

@@ -89,7 +89,7 @@ void TGPCircleText::PlaceLetters(QPainter &painter) const
     for (const TCircleTextLayout::TLetter &letter : TCircleTextLayout::PlaceLetters(input)) {
         // The reference point is the bottom centre of the letter's cell; an
         // angled letter turns about it.
-        const QString text(FCaption.at(letter.Index));
+        const QString text = FFont.DrawnText(FCaption.at(letter.Index));
         const TPainterStateGuard letterState(painter);
         painter.translate(letter.Reference);
         if (FDrawLettersAngled)

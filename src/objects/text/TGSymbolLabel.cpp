@@ -16,7 +16,7 @@ QSize TGSymbolLabel::SymbolSize() const
     const TLabelLayout &layout = LastLayout();
     const int right = std::max({layout.TextOrigin.x(), layout.ShadowOrigin.x(), layout.HighlightOrigin.x()});
     const int bottom = std::max({layout.TextOrigin.y(), layout.ShadowOrigin.y(), layout.HighlightOrigin.y()});
-    return QSize(int(1.1 * metrics.horizontalAdvance(Caption())) + right,
+    return QSize(int(1.1 * metrics.horizontalAdvance(Font().DrawnText(Caption()))) + right,
                  int(1.1 * (metrics.ascent() + metrics.descent())) + bottom);
 }
 

@@ -101,6 +101,38 @@ QByteArray Rle4Bmp()
     return BmpFile(InfoHeader(4, 2, 4, 2, 3) + Palette({White, Red, Blue}), bits);
 }
 
+QVector<TFixture> BmpLayouts()
+{
+    const QVector<QRgb> pixels{Red, Blue, Green, White};
+    // Rows of the 2 x 2 picture, top row first, each padded to four bytes.
+    const QByteArray rows24[] = {Hex("0000FF" "FF0000" "0000"), Hex("00FF00" "FFFFFF" "0000")};
+    const QByteArray rows8[] = {Hex("00010000"), Hex("02030000")};
+    const QByteArray palette = Palette({Red, Blue, Green, White});
+    const QByteArray rows565[] = {Hex("00F8" "1F00"), Hex("E007" "FFFF")};
+    const QByteArray masks565 = U32(0xF800) + U32(0x07E0) + U32(0x001F);
+    const QByteArray rows32[] = {Hex("0000FFFF" "FF0000FF"), Hex("00FF00FF" "FFFFFFFF")};
+    const QByteArray masks32 = U32(0x00FF0000) + U32(0x0000FF00) + U32(0x000000FF);
+    // A later header version: the 40 bytes with its size changed, then the
+    // colour masks inside the header.
+    const auto laterHeader = [](int size, int bitCount, int compression, const QByteArray &masks) {
+        return U32(quint32(size)) + InfoHeader(2, 2, bitCount, compression, 0).mid(4) + masks;
+    };
+    return {
+        {"24 bits bottom-up", BmpFile(InfoHeader(2, 2, 24, 0, 0), rows24[1] + rows24[0]), pixels},
+        {"24 bits top-down", BmpFile(InfoHeader(2, -2, 24, 0, 0), rows24[0] + rows24[1]), pixels},
+        {"8 bits bottom-up", BmpFile(InfoHeader(2, 2, 8, 0, 4) + palette, rows8[1] + rows8[0]), pixels},
+        {"8 bits top-down", BmpFile(InfoHeader(2, -2, 8, 0, 4) + palette, rows8[0] + rows8[1]), pixels},
+        // Five and six bits a channel widen by a shift.
+        {"52-byte header, 16-bit masks", BmpFile(laterHeader(52, 16, 3, masks565), rows565[1] + rows565[0]),
+         {qRgb(248, 0, 0), qRgb(0, 0, 248), qRgb(0, 252, 0), qRgb(248, 252, 248)}},
+        {"56-byte header, 32-bit masks with alpha",
+         BmpFile(laterHeader(56, 32, 3, masks32 + U32(0xFF000000)), rows32[1] + rows32[0]), pixels},
+        {"56-byte header top-down", BmpFile(laterHeader(56, 32, 3, masks32 + U32(0xFF000000)).replace(8, 4, I32(-2)),
+                                             rows32[0] + rows32[1]), pixels},
+        {"52-byte header, plain 24 bits", BmpFile(laterHeader(52, 24, 0, masks32), rows24[1] + rows24[0]), pixels},
+    };
+}
+
 QByteArray Dib24Header()
 {
     return InfoHeader(2, 2, 24, 0, 0);

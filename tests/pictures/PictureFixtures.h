@@ -21,6 +21,9 @@ struct TFixture
 // 4 x 2: the top row blue, white, white, blue; the bottom row red.
 QByteArray Rle8Bmp();
 QByteArray Rle4Bmp();
+// The same 2 x 2 picture in the layouts BMP writers use: bottom-up and
+// top-down rows, and the later info headers with the colour masks inside.
+QVector<TFixture> BmpLayouts();
 // 2 x 2, 24 bits, bottom-up: the top row red, blue; the bottom row yellow, black.
 QByteArray Dib24Header();
 QByteArray Dib24Bits();

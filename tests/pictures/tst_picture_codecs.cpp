@@ -75,6 +75,30 @@ private Q_SLOTS:
         QCOMPARE(RowsOf(TBmpFile::Decode(bytes)), QStringList({"BWWB", "RRRR"}));
     }
 
+    void bmpLayoutsDecodeTheSamePixels_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVector<QRgb>>("pixels");
+        for (const TFixture &fixture : BmpLayouts())
+            QTest::newRow(fixture.Name) << fixture.Bytes << fixture.Pixels;
+    }
+    void bmpLayoutsDecodeTheSamePixels()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QVector<QRgb>, pixels);
+        QCOMPARE(PixelsOf(TBmpFile::Decode(bytes)), pixels);
+        // Inside a metafile the same bitmap comes without its file header.
+        QCOMPARE(PixelsOf(TBmpFile::DecodePackedDib(bytes.mid(14))), pixels);
+    }
+
+    void topDownRunLengthBitmapIsRefused()
+    {
+        QByteArray topDown = Rle8Bmp();
+        topDown.replace(22, 4, LittleEndian::I32(-2));
+        const QString message = ErrorOf([&] { TBmpFile::Decode(topDown); });
+        QVERIFY2(message.contains("stored from the top down"), qPrintable(message));
+    }
+
     void tgaKindsDecode_data()
     {
         QTest::addColumn<QByteArray>("bytes");

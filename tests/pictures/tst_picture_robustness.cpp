@@ -149,6 +149,8 @@ private Q_SLOTS:
         const TDecoder pcx = [](const QByteArray &bytes) { TPcxReader::Decode(bytes); };
         QTest::newRow("RLE8 BMP") << PictureFixtures::Rle8Bmp() << bmp;
         QTest::newRow("RLE4 BMP") << PictureFixtures::Rle4Bmp() << bmp;
+        for (const PictureFixtures::TFixture &fixture : PictureFixtures::BmpLayouts())
+            QTest::newRow(QByteArray("BMP ") + fixture.Name) << fixture.Bytes << bmp;
         for (const PictureFixtures::TFixture &fixture : PictureFixtures::TgaKinds())
             QTest::newRow(QByteArray("TGA ") + fixture.Name) << fixture.Bytes << tga;
         for (const PictureFixtures::TFixture &fixture : PictureFixtures::PcxKinds())

@@ -69,6 +69,10 @@ void CheckKind(const TDibHeader &header)
             && (header.BitCount == 16 || header.BitCount == 32));
     if (!fitsCompression)
         ThrowUnsupported();
+    // Only uncompressed rows may be stored from the top down.
+    if (header.Height < 0 && (header.Compression == BI_RLE8 || header.Compression == BI_RLE4))
+        throw EQuandrelError(QStringLiteral("The compressed bitmap claims to be stored from the top down, "
+                                            "which compressed bitmaps cannot be."));
     ImageLimits::Check(header.Width, std::abs(header.Height));
 }
 
@@ -103,6 +107,41 @@ void CheckPixelRows(const TDibHeader &header, qsizetype bitsSize)
         throw EQuandrelError(QStringLiteral("The bitmap is cut short."));
 }
 
+// The info header as the decoder takes it: 40 bytes, positive height, and the
+// colour masks that later header versions keep inside the header moved
+// behind it.
+QByteArray StandardInfoHeader(QByteArrayView header, const TDibHeader &dib)
+{
+    if (dib.HeaderSize == CoreHeaderSize)
+        return header.first(CoreHeaderSize).toByteArray();
+    constexpr qsizetype HeaderWithMasks = 52; // the version-2 header: 40 bytes and three masks
+    const bool masksInside = dib.HeaderSize == HeaderWithMasks || dib.HeaderSize == HeaderWithMasks + 4;
+    QByteArray standard = header.first(masksInside ? InfoHeaderSize : dib.HeaderSize).toByteArray();
+    if (masksInside) {
+        qToLittleEndian(quint32(InfoHeaderSize), standard.data());
+        if (dib.Compression == BI_BITFIELDS)
+            standard.append(header.sliced(InfoHeaderSize, 12));
+        else if (dib.Compression == BI_ALPHABITFIELDS)
+            standard.append(header.sliced(InfoHeaderSize, dib.HeaderSize - InfoHeaderSize))
+                .append(QByteArray(HeaderWithMasks + 4 - dib.HeaderSize, '\0'));
+    }
+    if (dib.Height < 0)
+        qToLittleEndian(qint32(-dib.Height), standard.data() + 8);
+    return standard;
+}
+
+// The rows bottom-up, the order every decoder reads.
+void AppendRowsBottomUp(QByteArray &out, QByteArrayView bits, const TDibHeader &dib)
+{
+    if (dib.Height >= 0) {
+        out.append(bits.data(), bits.size());
+        return;
+    }
+    const qsizetype rowBytes = ((dib.Width * dib.BitCount + 31) / 32) * 4;
+    for (qint64 row = -dib.Height - 1; row >= 0; --row)
+        out.append(bits.data() + row * rowBytes, rowBytes);
+}
+
 void AppendU16(QByteArray &out, quint16 value)
 {
     char bytes[2];
@@ -131,16 +170,24 @@ QImage TBmpFile::DecodeDib(QByteArrayView header, QByteArrayView bits)
     const qsizetype headerSize = HeaderAndColourTableSize(header);
     if (header.size() < headerSize)
         throw EQuandrelError(QStringLiteral("The bitmap's colour table is cut short."));
-    CheckPixelRows(ReadDibHeader(header), bits.size());
-    // Qt reads whole BMP files: put the file header in front.
+    const TDibHeader dib = ReadDibHeader(header);
+    CheckPixelRows(dib, bits.size());
+    // Qt reads whole BMP files in their classic form: put the file header in
+    // front of a standard header, the colour table and bottom-up rows.
+    const QByteArray infoHeader = StandardInfoHeader(header, dib);
+    const QByteArrayView colourTable = header.sliced(dib.HeaderSize + MasksSize(dib), ColourTableSize(dib));
+    const qsizetype bitsOffset = FileHeaderSize + infoHeader.size() + colourTable.size();
     QByteArray file;
-    file.reserve(FileHeaderSize + headerSize + bits.size());
+    file.reserve(bitsOffset + bits.size());
     file.append("BM", 2);
-    AppendU32(file, quint32(FileHeaderSize + headerSize + bits.size()));
+    AppendU32(file, quint32(bitsOffset + bits.size()));
     AppendU32(file, 0);
-    AppendU32(file, quint32(FileHeaderSize + headerSize));
-    file.append(header.first(headerSize).data(), headerSize);
-    file.append(bits.data(), bits.size());
+    AppendU32(file, quint32(bitsOffset));
+    file.append(infoHeader);
+    if (dib.HeaderSize == InfoHeaderSize)
+        file.append(header.sliced(InfoHeaderSize, MasksSize(dib)));
+    file.append(colourTable.data(), colourTable.size());
+    AppendRowsBottomUp(file, bits, dib);
     return TQtImageDecoder::Decode(file, "bmp");
 }
 

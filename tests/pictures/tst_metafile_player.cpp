@@ -26,7 +26,8 @@ enum : quint32 {
     EMR_FILLPATH = 62, EMR_SELECTCLIPPATH = 67, EMR_INTERSECTCLIPRECT = 30, EMR_EXCLUDECLIPRECT = 29,
     EMR_SAVEDC = 33, EMR_RESTOREDC = 34, EMR_EXTSELECTCLIPRGN = 75, EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_SETTEXTALIGN = 22, EMR_SETTEXTCOLOR = 24,
-    EMR_SETBKMODE = 18, EMR_SETBKCOLOR = 25,
+    EMR_SETBKMODE = 18, EMR_SETBKCOLOR = 25, EMR_MODIFYWORLDTRANSFORM = 36, EMR_COMMENT = 70, EMR_POLYLINE16 = 87,
+    EMR_POLYGON16 = 86,
 };
 constexpr quint32 NullPen = 0x80000008;
 
@@ -318,6 +319,139 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(72, 48), right);
     }
 
+    // What office suites write: EMF+ records in comments ahead of the GDI
+    // records, world transforms set, modified and saved, anisotropic
+    // mapping, region clips, 16-bit figures by the thousand, top-down
+    // bitmaps, and headers whose bounds say nothing.
+    void officeSuiteConstructsDraw_data()
+    {
+        QTest::addColumn<QByteArray>("emf");
+        QTest::addColumn<QPoint>("red");
+        QTest::addColumn<QPoint>("white");
+        const auto transform = [](float m11, float m22, float dx, float dy) {
+            return F32(m11) + F32(0) + F32(0) + F32(m22) + F32(dx) + F32(dy);
+        };
+        const QByteArray halfScale = transform(0.5f, 0.5f, 0, 0);
+        const QByteArray shiftRight = transform(1, 1, 48, 0);
+        const auto filled = [](const std::function<void(EmfWriter &)> &setUp) {
+            EmfWriter writer = Filling(Red);
+            setUp(writer);
+            writer.Record(EMR_RECTANGLE, Ints({0, 0, 96, 96}));
+            return writer.Bytes();
+        };
+        QTest::newRow("world transform, shift applied first")
+            << filled([&](EmfWriter &w) {
+                   w.Record(EMR_SETWORLDTRANSFORM, halfScale).Record(EMR_MODIFYWORLDTRANSFORM, shiftRight + U32(2));
+               })
+            << QPoint(40, 20) << QPoint(10, 20);
+        QTest::newRow("world transform, shift applied last")
+            << filled([&](EmfWriter &w) {
+                   w.Record(EMR_SETWORLDTRANSFORM, halfScale).Record(EMR_MODIFYWORLDTRANSFORM, shiftRight + U32(3));
+               })
+            << QPoint(60, 20) << QPoint(40, 20);
+        QTest::newRow("world transform back to identity")
+            << filled([&](EmfWriter &w) {
+                   w.Record(EMR_SETWORLDTRANSFORM, halfScale).Record(EMR_MODIFYWORLDTRANSFORM, shiftRight + U32(1));
+               })
+            << QPoint(90, 90) << QPoint(-1, -1);
+        QTest::newRow("world transform saved and restored")
+            << filled([&](EmfWriter &w) {
+                   w.Record(EMR_SAVEDC).Record(EMR_SETWORLDTRANSFORM, halfScale).Record(EMR_RESTOREDC, I32(-1));
+               })
+            << QPoint(90, 90) << QPoint(-1, -1);
+        QTest::newRow("anisotropic, viewport turned upside down")
+            << filled([](EmfWriter &w) {
+                   w.Record(EMR_SETMAPMODE, U32(8)).Record(EMR_SETWINDOWEXTEX, Ints({192, 192}));
+                   w.Record(EMR_SETVIEWPORTORGEX, Ints({0, 96})).Record(EMR_SETVIEWPORTEXTEX, Ints({96, -96}));
+               })
+            << QPoint(20, 70) << QPoint(20, 20);
+        QTest::newRow("clip region of two rectangles")
+            << filled([](EmfWriter &w) {
+                   const QByteArray region = Ints({32, 1, 2, 32}) + Ints({0, 0, 96, 96}) + Ints({0, 0, 24, 96})
+                       + Ints({72, 0, 96, 96});
+                   w.Record(EMR_EXTSELECTCLIPRGN, U32(quint32(region.size())) + U32(5) + region);
+               })
+            << QPoint(80, 48) << QPoint(48, 48);
+        QTest::newRow("clip region reset by an empty copy")
+            << filled([](EmfWriter &w) {
+                   const QByteArray region = Ints({32, 1, 1, 16}) + Ints({0, 0, 10, 10}) + Ints({0, 0, 10, 10});
+                   w.Record(EMR_EXTSELECTCLIPRGN, U32(quint32(region.size())) + U32(5) + region);
+                   w.Record(EMR_EXTSELECTCLIPRGN, U32(0) + U32(5));
+               })
+            << QPoint(80, 80) << QPoint(-1, -1);
+        QTest::newRow("EMF+ comments ahead of the GDI records")
+            << filled([](EmfWriter &w) {
+                   // An EMF+ header and a fill in the EMF+ form, which are left alone.
+                   const QByteArray plusHeader = U16(0x4001) + U16(1) + U32(28) + U32(16) + U32(0xDBC01002) + U32(1)
+                       + U32(96) + U32(96);
+                   const QByteArray plusFill = U16(0x400A) + U16(0x8000) + U32(28) + U32(16) + U32(0xFF0000FF)
+                       + U32(1) + I16(0) + I16(0) + I16(10) + I16(10);
+                   for (const QByteArray &plus : {plusHeader, plusFill})
+                       w.Record(EMR_COMMENT, U32(quint32(4 + plus.size())) + QByteArray("EMF+") + plus);
+                   w.Record(EMR_COMMENT, U32(8) + QByteArray("GDIC") + U32(2));
+               })
+            << QPoint(90, 90) << QPoint(-1, -1);
+        EmfWriter manyFigures = Filling(Red);
+        for (int i = 0; i < 3000; ++i)
+            manyFigures.Record(EMR_POLYLINE16, EmfWriter::Rect(QRect()) + U32(2) + I16(0) + I16(i % 96) + I16(4)
+                                                   + I16(i % 96));
+        for (int i = 0; i < 40; ++i)
+            manyFigures.Record(EMR_POLYGON16, EmfWriter::Rect(QRect()) + U32(3) + I16(48) + I16(48) + I16(96)
+                                                  + I16(48) + I16(96) + I16(96));
+        QTest::newRow("thousands of lines, dozens of polygons") << manyFigures.Bytes() << QPoint(90, 60)
+                                                                << QPoint(60, 90);
+        // A 2 x 2 top-down bitmap: red over white, stretched over the picture.
+        const QByteArray topDown = Ints({40, 2, -2}) + U16(1) + U16(24) + Ints({0, 16, 0, 0, 0, 0});
+        const QByteArray rows = QByteArray::fromHex("0000FF0000FF0000" "FFFFFFFFFFFF0000");
+        const quint32 headerOffset = 8 + 72;
+        QTest::newRow("top-down bitmap")
+            << EmfWriter(QRect(0, 0, 2540, 2540))
+                   .Record(EMR_STRETCHDIBITS, EmfWriter::Rect(QRect()) + Ints({0, 0, 0, 0, 2, 2}) + U32(headerOffset)
+                                                  + U32(40) + U32(headerOffset + 40) + U32(16) + U32(0)
+                                                  + U32(0x00CC0020) + Ints({96, 96}) + topDown + rows)
+                   .Bytes()
+            << QPoint(48, 20) << QPoint(48, 70);
+        // Bounds that say nothing: the frame alone places the picture.
+        QByteArray unbounded = Filling(Red).Record(EMR_RECTANGLE, Ints({0, 0, 48, 48})).Bytes();
+        unbounded.replace(8, 16, Ints({-1, -1, -1, -1}));
+        QTest::newRow("header bounds of -1") << unbounded << QPoint(40, 40) << QPoint(60, 60);
+    }
+    void officeSuiteConstructsDraw()
+    {
+        QFETCH(QByteArray, emf);
+        QFETCH(QPoint, red);
+        QFETCH(QPoint, white);
+        const QImage image = Drawn(emf);
+        QCOMPARE(image.pixel(red), Red);
+        if (white.x() >= 0)
+            QCOMPARE(image.pixel(white), White);
+    }
+
+    // The frame, margins included, is what fills the box; a file without a
+    // frame is placed by the bounds of what it draws.
+    void frameOrBoundsPlaceThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("emf");
+        QTest::addColumn<QPoint>("red");
+        QTest::addColumn<QPoint>("white");
+        QTest::newRow("frame with margins") << Filling(Red).Record(EMR_RECTANGLE, Ints({24, 24, 72, 72})).Bytes()
+                                            << QPoint(30, 30) << QPoint(20, 20);
+        QByteArray frameless = Filling(Red).Record(EMR_RECTANGLE, Ints({24, 24, 72, 72})).Bytes();
+        frameless.replace(8, 32, Ints({24, 24, 71, 71}) + Ints({0, 0, 0, 0}));
+        QTest::newRow("bounds only") << frameless << QPoint(2, 2) << QPoint(-1, -1);
+    }
+    void frameOrBoundsPlaceThePicture()
+    {
+        QFETCH(QByteArray, emf);
+        QFETCH(QPoint, red);
+        QFETCH(QPoint, white);
+        const QImage image = Drawn(emf);
+        QCOMPARE(image.pixel(red), Red);
+        QCOMPARE(image.pixel(93, 93), white.x() < 0 ? Red : White);
+        if (white.x() >= 0)
+            QCOMPARE(image.pixel(white), White);
+    }
+
     void figuresFillTheirArea_data()
     {
         QTest::addColumn<quint32>("type");
@@ -410,6 +544,17 @@ private Q_SLOTS:
                                                      .Record(EMR_RECTANGLE, Ints({48, 0, 96, 96}))
                                                      .Bytes()
                                               << White;
+        // A DIB of seven bits a pixel: a form no reader knows.
+        const QByteArray oddDib = Ints({40, 2, 2}) + U16(1) + U16(7) + Ints({0, 16, 0, 0, 0, 0}) + QByteArray(16, '\0');
+        QTest::newRow("EMF bitmap of a form not read")
+            << Filling(Red)
+                   .Record(EMR_RECTANGLE, Ints({0, 0, 48, 96}))
+                   .Record(EMR_STRETCHDIBITS, EmfWriter::Rect(QRect()) + Ints({48, 0, 0, 0, 2, 2}) + U32(80) + U32(40)
+                                                  + U32(120) + U32(16) + U32(0) + U32(0x00CC0020) + Ints({48, 96})
+                                                  + oddDib)
+                   .Record(EMR_RECTANGLE, Ints({48, 0, 96, 96}))
+                   .Bytes()
+            << Red;
         QTest::newRow("EMF bitmap outside its record")
             << Filling(Red)
                    .Record(EMR_RECTANGLE, Ints({0, 0, 48, 96}))
@@ -428,6 +573,10 @@ private Q_SLOTS:
             return writer.Placeable(QRect(0, 0, 96, 96), 96);
         };
         QTest::newRow("WMF unknown record") << wmf([](WmfWriter &w) { w.Record(0x0999, {1, 2}); }) << Red;
+        QTest::newRow("WMF bitmap of a form not read") << wmf([&](WmfWriter &w) {
+            w.Raw(0x0F43, U32(0x00CC0020) + U16(0) + U16(2) + U16(2) + U16(0) + U16(0) + U16(96) + U16(48) + U16(0)
+                              + U16(48) + oddDib);
+        }) << Red;
         QTest::newRow("WMF polygon counting more points than it holds")
             << wmf([](WmfWriter &w) { w.Record(META_POLYGON, {40, 0, 0, 10, 10}); }) << White;
         QTest::newRow("WMF record larger than the file") << wmf([](WmfWriter &w) { w.Oversized(META_RECTANGLE); })

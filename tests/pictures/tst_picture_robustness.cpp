@@ -93,6 +93,16 @@ QByteArray RichEmf()
     const QByteArray region = Ints({32, 1, 1, 16}) + Ints({0, 0, 48, 96}) + Ints({0, 0, 48, 96});
     w.Record(75, U32(quint32(region.size())) + U32(1) + region);
     w.Record(71, EmfWriter::Rect(QRect()) + U32(quint32(region.size())) + U32(1) + region);
+    // What office suites add: EMF+ comments, world transforms set, modified
+    // both ways and reset, and a bitmap stored from the top down.
+    w.Record(70, U32(16) + QByteArray("EMF+") + U16(0x4001) + U16(1) + U32(12) + U32(0));
+    const QByteArray turn = F32(0.8f) + F32(0.6f) + F32(-0.6f) + F32(0.8f) + F32(5) + F32(5);
+    w.Record(35, turn).Record(36, turn + U32(3)).Record(36, turn + U32(2)).Record(36, turn + U32(1));
+    QByteArray topDown = header;
+    topDown.replace(8, 4, I32(-2));
+    w.Record(81, EmfWriter::Rect(QRect()) + Ints({0, 0, 0, 0, 2, 2}) + U32(offset) + U32(quint32(topDown.size()))
+                     + U32(offset + quint32(topDown.size())) + U32(quint32(bits.size())) + U32(0) + U32(0x00CC0020)
+                     + Ints({48, 96}) + topDown + bits);
     w.Record(40, U32(1)).Record(37, U32(0x80000005));
     return w.Bytes();
 }

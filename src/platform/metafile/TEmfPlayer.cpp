@@ -176,10 +176,12 @@ QByteArrayView RecordPart(QByteArrayView record, quint32 offset, quint32 size)
     return record.sliced(offset, size);
 }
 
+// The bitmap a record carries, or a null image when it cannot be decoded.
 QImage ReadDib(QByteArrayView record, quint32 headerOffset, quint32 headerSize, quint32 bitsOffset,
                quint32 bitsSize)
 {
-    return TBmpFile::DecodeDib(RecordPart(record, headerOffset, headerSize), RecordPart(record, bitsOffset, bitsSize));
+    return TBmpFile::DecodeDibOrNull(RecordPart(record, headerOffset, headerSize),
+                                     RecordPart(record, bitsOffset, bitsSize));
 }
 
 // Region data: a 32-byte header with the rectangle count, then rectangles.
@@ -632,8 +634,9 @@ void TEmfPlayer::CreatePatternBrush(QByteArrayView record, TByteReader &paramete
     try {
         brush.Pattern = ReadDib(record, headerOffset, headerSize, bitsOffset, bitsSize);
     } catch (const EQuandrelError &) {
-        brush.Style = Gdi::BS_NULL;
     }
+    if (brush.Pattern.isNull())
+        brush.Style = Gdi::BS_NULL;
     FObjects.Put(index, brush);
 }
 
@@ -743,6 +746,8 @@ void TEmfPlayer::BitBlt(QByteArrayView record, TByteReader &parameters, quint32 
         return;
     }
     QImage image = ReadDib(record, headerOffset, headerSize, bitsOffset, bitsSize);
+    if (image.isNull())
+        return;
     if (type == EMR_TRANSPARENTBLT)
         image = WithTransparentColour(image, operation);
     const quint32 rasterOp = type == EMR_BITBLT || type == EMR_STRETCHBLT ? operation : Gdi::SRCCOPY;
@@ -767,6 +772,8 @@ void TEmfPlayer::StretchDibBits(QByteArrayView record, TByteReader &parameters)
         return;
     }
     const QImage image = ReadDib(record, headerOffset, headerSize, bitsOffset, bitsSize);
+    if (image.isNull())
+        return;
     const QByteArrayView header = RecordPart(record, headerOffset, headerSize);
     FCanvas.StretchBitmap(QRectF(origin, size), image, TBmpFile::SourceRect(header, image.height(), sourceOrigin, sourceSize),
                           rasterOp);
@@ -783,6 +790,8 @@ void TEmfPlayer::SetDibBitsToDevice(QByteArrayView record, TByteReader &paramete
     const quint32 bitsOffset = parameters.U32();
     const quint32 bitsSize = parameters.U32();
     const QImage image = ReadDib(record, headerOffset, headerSize, bitsOffset, bitsSize);
+    if (image.isNull())
+        return;
     const QByteArrayView header = RecordPart(record, headerOffset, headerSize);
     FCanvas.StretchBitmap(QRectF(origin, size), image, TBmpFile::SourceRect(header, image.height(), sourceOrigin, size),
                           Gdi::SRCCOPY);

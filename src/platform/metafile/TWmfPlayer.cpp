@@ -302,11 +302,9 @@ bool TWmfPlayer::PlayObjectRecord(quint16 function, TByteReader &parameters)
         parameters.Skip(4); // style and colour usage
         TGdiBrush brush;
         brush.Style = Gdi::BS_DIBPATTERNPT;
-        try {
-            brush.Pattern = TBmpFile::DecodePackedDib(parameters.Bytes(parameters.Remaining()));
-        } catch (const EQuandrelError &) {
+        brush.Pattern = TBmpFile::DecodePackedDibOrNull(parameters.Bytes(parameters.Remaining()));
+        if (brush.Pattern.isNull())
             brush.Style = Gdi::BS_NULL; // keeps the slot so later indexes stay right
-        }
         FObjects.Add(brush);
         return true;
     }
@@ -429,7 +427,9 @@ void TWmfPlayer::DibStretchBlt(TByteReader &parameters, quint16 function)
         FCanvas.PatternBlt(destination, rasterOp);
         return;
     }
-    const QImage image = TBmpFile::DecodePackedDib(parameters.Bytes(parameters.Remaining()));
+    const QImage image = TBmpFile::DecodePackedDibOrNull(parameters.Bytes(parameters.Remaining()));
+    if (image.isNull())
+        return;
     FCanvas.StretchBitmap(destination, image, QRectF(sourceOrigin, sourceSize), rasterOp);
 }
 
@@ -442,7 +442,9 @@ void TWmfPlayer::StretchDib(TByteReader &parameters)
     const QPointF size = ReadPointYX(parameters);
     const QPointF origin = ReadPointYX(parameters);
     const QByteArrayView dib = parameters.Bytes(parameters.Remaining());
-    const QImage image = TBmpFile::DecodePackedDib(dib);
+    const QImage image = TBmpFile::DecodePackedDibOrNull(dib);
+    if (image.isNull())
+        return;
     FCanvas.StretchBitmap(QRectF(origin, QSizeF(size.x(), size.y())), image,
                           TBmpFile::SourceRect(dib, image.height(), sourceOrigin, QSizeF(sourceSize.x(), sourceSize.y())), rasterOp);
 }
@@ -454,7 +456,9 @@ void TWmfPlayer::SetDibToDevice(TByteReader &parameters)
     const QPointF size = ReadPointYX(parameters);
     const QPointF origin = ReadPointYX(parameters);
     const QByteArrayView dib = parameters.Bytes(parameters.Remaining());
-    const QImage image = TBmpFile::DecodePackedDib(dib);
+    const QImage image = TBmpFile::DecodePackedDibOrNull(dib);
+    if (image.isNull())
+        return;
     const QSizeF extent(size.x(), size.y());
     FCanvas.StretchBitmap(QRectF(origin, extent), image, TBmpFile::SourceRect(dib, image.height(), sourceOrigin, extent),
                           Gdi::SRCCOPY);

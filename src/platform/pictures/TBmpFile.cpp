@@ -199,6 +199,30 @@ QImage TBmpFile::DecodePackedDib(QByteArrayView dib)
     return DecodeDib(dib.first(headerSize), dib.sliced(headerSize));
 }
 
+namespace {
+
+template <typename Decoding>
+QImage OrNull(Decoding decode)
+{
+    try {
+        return decode();
+    } catch (const EQuandrelError &) {
+        return QImage();
+    }
+}
+
+} // namespace
+
+QImage TBmpFile::DecodeDibOrNull(QByteArrayView header, QByteArrayView bits)
+{
+    return OrNull([&] { return DecodeDib(header, bits); });
+}
+
+QImage TBmpFile::DecodePackedDibOrNull(QByteArrayView dib)
+{
+    return OrNull([&] { return DecodePackedDib(dib); });
+}
+
 QImage TBmpFile::Decode(const QByteArray &bytes)
 {
     if (!bytes.startsWith("BM"))

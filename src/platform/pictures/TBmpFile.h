@@ -19,6 +19,12 @@ public:
     static QImage DecodeDib(QByteArrayView header, QByteArrayView bits);
     // A DIB whose pixel rows follow its header and colour table directly.
     static QImage DecodePackedDib(QByteArrayView dib);
+    // For the players of pictures that carry bitmaps in their records: a
+    // null image where the throwing forms give an error, so that a bitmap
+    // Quandrel cannot decode leaves its one record undrawn, not the rest of
+    // the picture.
+    static QImage DecodeDibOrNull(QByteArrayView header, QByteArrayView bits);
+    static QImage DecodePackedDibOrNull(QByteArrayView dib);
 
     // An uncompressed 24-bit BMP file of the picture; transparent parts are
     // laid over white, as a bitmap has no transparency.

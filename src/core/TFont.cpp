@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 TFont::TFont()
@@ -91,6 +92,10 @@ QFont TFont::ToQFont(float zoom) const
     qint32 height = FHeight;
     if (zoom != 1.0f)
         height = -WinMath::MulDiv(int(Size() * zoom), Screen::PixelsPerInch, 72);
+    // A height from a damaged file may be anything: the face is drawn no
+    // larger than any card could show, and INT_MIN is never negated.
+    constexpr qint32 MaxPixels = 8192;
+    height = std::clamp(height, -MaxPixels, MaxPixels);
     if (height < 0)
         font.setPixelSize(-height);
     else if (height > 0)

@@ -8,6 +8,7 @@
 #include "platform/WinMath.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +21,15 @@ void CenterOnCard(TGGraphicControl &object, Qt::Orientation direction)
     const QPoint corner = Arrangement::Centered(object.BoundsRect(), card, direction);
     object.SetBounds(corner.x(), corner.y(), object.Width(), object.Height());
     object.Changed();
+}
+
+// Coordinates far beyond any card, as only a damaged file gives them, are
+// brought within 2^24 pixels, so that zooming and rectangle arithmetic never
+// overflow.
+qint32 WithinCoordinateLimit(qint32 value)
+{
+    constexpr qint32 Limit = 1 << 24;
+    return std::clamp(value, -Limit, Limit);
 }
 
 } // namespace
@@ -57,6 +67,10 @@ void TGGraphicControl::SetName(const QString &value)
 
 void TGGraphicControl::SetBounds(qint32 left, qint32 top, qint32 width, qint32 height)
 {
+    left = WithinCoordinateLimit(left);
+    top = WithinCoordinateLimit(top);
+    width = WithinCoordinateLimit(width);
+    height = WithinCoordinateLimit(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return;
     FLeft = left;

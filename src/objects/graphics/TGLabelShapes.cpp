@@ -89,7 +89,7 @@ QSize TGLabelShapes::PrintCornerDiameter(int roundPerc, QSizeF sizeInches, const
 TGLabelShapes::TOutline TGLabelShapes::ScreenOutline() const
 {
     TOutline outline;
-    outline.PenWidth = std::max(0, ZoomedPenWidth(FPen.Width(), ZoomFactor()));
+    outline.PenWidth = std::max(0, ZoomedPenWidth(FPen.DrawnWidth(), ZoomFactor()));
     outline.Box = OutlineBox(Width(), Height(), outline.PenWidth);
     const int corner = CornerDiameter(FRoundPerc, Width(), Height());
     outline.Corner = QSize(corner, corner);
@@ -100,7 +100,7 @@ TGLabelShapes::TOutline TGLabelShapes::PrintOutline(const TPaintContext &context
 {
     TOutline outline;
     // A negative report width is hundredths of an inch.
-    outline.PenWidth = context.Device().PenWidth(-PrintPenHundredths(FPen.Width()));
+    outline.PenWidth = context.Device().PenWidth(-PrintPenHundredths(FPen.DrawnWidth()));
     outline.Box = context.DeviceBox();
     outline.Corner = PrintCornerDiameter(FRoundPerc, context.InchBounds().size(), context.Device());
     return outline;

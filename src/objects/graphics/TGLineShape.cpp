@@ -65,11 +65,11 @@ void TGLineShape::Paint(QPainter &painter, const TPaintContext &context)
     QLine line;
     if (context.Printing()) {
         // Lines print in copy mode whatever their pen's mode.
-        canvas.SetPen(FPen.Color(), FPen.Style(), PrintPenWidth(FPen.Width(), context.Device()), TPenMode::pmCopy);
-        const QLine pixels = PrintLine(FLineStyle, Width(), Height(), FPen.Width());
+        canvas.SetPen(FPen.Color(), FPen.Style(), PrintPenWidth(FPen.DrawnWidth(), context.Device()), TPenMode::pmCopy);
+        const QLine pixels = PrintLine(FLineStyle, Width(), Height(), FPen.DrawnWidth());
         line = QLine(context.DevicePoint(pixels.p1()), context.DevicePoint(pixels.p2()));
     } else {
-        canvas.SetPen(FPen.Color(), FPen.Style(), ZoomedPenWidth(FPen.Width(), ZoomFactor()), FPen.Mode());
+        canvas.SetPen(FPen.Color(), FPen.Style(), ZoomedPenWidth(FPen.DrawnWidth(), ZoomFactor()), FPen.Mode());
         line = ScreenLine(FLineStyle, Width(), Height(), canvas.PenWidth());
     }
     canvas.MoveTo(line.x1(), line.y1());

@@ -55,10 +55,19 @@ QPoint OriginOf(const TRect &r, int angle)
     }
 }
 
+// Depths from a damaged file may be anything; drawn, they stay within what a
+// card can show, so negating them never overflows and no box grows giant.
+int DrawnDepth(int depth)
+{
+    constexpr int MaxDepth = 1000;
+    return std::clamp(depth, -MaxDepth, MaxDepth);
+}
+
 } // namespace
 
-QPoint TLabelLayout::ShadowOffsetFor(TShadowDirection direction, int d)
+QPoint TLabelLayout::ShadowOffsetFor(TShadowDirection direction, int depth)
 {
+    const int d = DrawnDepth(depth);
     switch (direction) {
     case TShadowDirection::sdRight: return QPoint(d, 0);
     case TShadowDirection::sdLeft: return QPoint(-d, 0);
@@ -69,8 +78,9 @@ QPoint TLabelLayout::ShadowOffsetFor(TShadowDirection direction, int d)
     }
 }
 
-QPoint TLabelLayout::HighlightOffsetFor(THighlightDirection direction, int e)
+QPoint TLabelLayout::HighlightOffsetFor(THighlightDirection direction, int depth)
 {
+    const int e = DrawnDepth(depth);
     switch (direction) {
     case THighlightDirection::hdright: return QPoint(e, 0);
     case THighlightDirection::hdLeft: return QPoint(-e, 0);

@@ -78,29 +78,19 @@ void TGImage::BoundsChanged()
                   WinMath::RoundHalfEven(FPicture.Height() * double(ZoomFactor())));
 }
 
-QImage TGImage::WorkBitmap() const
-{
-    QImage work(qMax(Width(), 1), qMax(Height(), 1), QImage::Format_RGB32);
-    work.fill(Qt::white);
-    QPainter painter(&work);
-    // The picture always fills the bounds, whatever Stretch says; only
-    // bitmaps mirror.
-    const bool bitmap = FPicture.IsBitmap();
-    FPicture.Draw(painter, QRectF(0, 0, Width(), Height()), bitmap && FReverse, bitmap && FFlip);
-    return work;
-}
-
 bool TGImage::Printable() const
 {
     return !PictureEmpty() && (FPicture.IsMetafile() || !FPicture.Image().isNull());
 }
 
+// The picture always fills the box, whatever Stretch says; only bitmaps
+// mirror. Mirroring is the painter's: no work bitmap the size of the object
+// is made, however large the object.
 void TGImage::DrawPrintedPicture(QPainter &painter, const QRectF &box) const
 {
-    if (FPicture.IsMetafile())
-        FPicture.Draw(painter, box, false, false);
-    else if (FPicture.IsBitmap() && (FFlip || FReverse))
-        painter.drawImage(box, WorkBitmap());
+    const bool bitmap = FPicture.IsBitmap();
+    if (FPicture.IsMetafile() || (bitmap && (FFlip || FReverse)))
+        FPicture.Draw(painter, box, bitmap && FReverse, bitmap && FFlip);
     else
         painter.drawImage(box, FPicture.Image());
 }

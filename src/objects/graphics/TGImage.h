@@ -44,9 +44,6 @@ public:
     void Paint(QPainter &painter, const TPaintContext &context) override;
     void BoundsChanged() override;
 
-    // The picture drawn over a white work bitmap of the object's size, as
-    // the screen shows it and mirrored bitmaps print; no border.
-    QImage WorkBitmap() const;
 
 private:
     // The work bitmap with the empty picture's frame and the border, as the screen shows it.

@@ -267,6 +267,8 @@ private Q_SLOTS:
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
         QVERIFY(memo->isReadOnly());
         QCOMPARE(window.ReportText(), LongReport().join(QLatin1Char('\n')));
+        // Long lines scroll sideways rather than wrap.
+        QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
         QVERIFY(memo->verticalScrollBar()->maximum() > 0);
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QCOMPARE(memo->horizontalScrollBar()->value(), 0);

@@ -1165,8 +1165,9 @@ QStringList TMainScreen::ConfigurationReport() const
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TLinuxSystemSource system;
-    return TConfigurationReport::Lines(system, TConfigurationReport::TProgramFacts{
-                                                   TProgramFolder::Path(), FPreferences.DefaultFont, FPreferences.Nudges});
+    const TConfigurationReport::TProgramFacts program{TProgramFolder::Path(), FPreferences.DefaultFont,
+                                                      FPreferences.Nudges};
+    return TConfigurationReport::Lines(system, program);
 }
 
 void TMainScreen::ConfigurationInformation1Click()

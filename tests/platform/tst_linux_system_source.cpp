@@ -126,7 +126,8 @@ private Q_SLOTS:
             << QByteArray("device for Shop: smb://anna:secret@server/shop%20printer\n")
             << QByteArray("printer Shop is idle.  enabled since Sat\n")
             << QList<TPrinterQueue>{
-                   {QStringLiteral("Shop"), QStringLiteral("smb://anna@server/shop%20printer"), QStringLiteral("idle")}};
+                   {QStringLiteral("Shop"), QStringLiteral("smb://anna@server/shop%20printer"),
+                    QStringLiteral("idle")}};
         QTest::newRow("holding jobs")
             << QByteArray("device for Hold: lpd://host/queue\n")
             << QByteArray("printer Hold is holding new jobs.  enabled since Sat\n")

@@ -127,10 +127,10 @@ private Q_SLOTS:
             QStringLiteral("Virt Memory: \tTotal: 6,442,450,944;    Available: 0"),
             QStringLiteral("Language:    \tUser: English (United States);    System: German (Germany)"),
             QStringLiteral("Country:     \tUser: US;    System: DE"),
-            QStringLiteral("Date Format: \tShort: ") + us.dateFormat(QLocale::ShortFormat) + QStringLiteral(";    Long: ")
-                + us.dateFormat(QLocale::LongFormat),
-            QStringLiteral("Time Format: \tShort: ") + us.timeFormat(QLocale::ShortFormat) + QStringLiteral(";    Long: ")
-                + us.timeFormat(QLocale::LongFormat),
+            QStringLiteral("Date Format: \tShort: ") + us.dateFormat(QLocale::ShortFormat)
+                + QStringLiteral(";    Long: ") + us.dateFormat(QLocale::LongFormat),
+            QStringLiteral("Time Format: \tShort: ") + us.timeFormat(QLocale::ShortFormat)
+                + QStringLiteral(";    Long: ") + us.timeFormat(QLocale::LongFormat),
             QString(),
             QStringLiteral("[Printers]"),
             QStringLiteral("Office=ipp://printer.local/ipp/print,idle"),
@@ -171,7 +171,8 @@ private Q_SLOTS:
         system.ScreenFacts.BitsPerPixel = 16;
         const QStringList report = Report(system);
         QCOMPARE(report.first(), QStringLiteral("Samstag, 12. Dezember 2026"));
-        QCOMPARE(LineOf(report, QStringLiteral("Video:")), QStringLiteral("Video:       \t1920 x 1080 x 65.536 colors"));
+        QCOMPARE(LineOf(report, QStringLiteral("Video:")),
+                 QStringLiteral("Video:       \t1920 x 1080 x 65.536 colors"));
         QCOMPARE(LineOf(report, QStringLiteral("Phys Memory:")),
                  QStringLiteral("Phys Memory: \tTotal: 8.589.934.592;    Available: 2.147.483.648"));
         QCOMPARE(LineOf(report, QStringLiteral("Language:")),
@@ -229,7 +230,8 @@ private Q_SLOTS:
     {
         QFETCH(TDefaultFont, font);
         QFETCH(TPrinterNudges, nudges);
-        const QStringList report = Report(TFakeSystem(), TConfigurationReport::TProgramFacts{QStringLiteral("/q/"), font, nudges});
+        const QStringList report =
+            Report(TFakeSystem(), TConfigurationReport::TProgramFacts{QStringLiteral("/q/"), font, nudges});
         QFETCH(QString, fontLine);
         QFETCH(QString, nudgesLine);
         QCOMPARE(report.at(report.size() - 2), QStringLiteral("DeFFont      \t") + fontLine);

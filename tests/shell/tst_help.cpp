@@ -91,8 +91,10 @@ private Q_SLOTS:
                 toVisit << link;
             }
         }
-        for (const QString &name : QDir(QStringLiteral(":/help")).entryList())
-            QVERIFY2(reached.contains(QStringLiteral(":/help/") + name), qPrintable(name + QStringLiteral(" is unreachable")));
+        for (const QString &name : QDir(QStringLiteral(":/help")).entryList()) {
+            const QString page = QStringLiteral(":/help/") + name;
+            QVERIFY2(reached.contains(page), qPrintable(page + QStringLiteral(" is unreachable")));
+        }
     }
 
     void helpMenuOpensItsPages_data()
@@ -104,7 +106,8 @@ private Q_SLOTS:
                                            << QStringLiteral("qrc:/help/topic-1041.html");
         QTest::newRow("questions") << QStringLiteral("FrequentlyAskedQuestions1")
                                    << QStringLiteral("qrc:/help/topic-911.html");
-        QTest::newRow("website") << QStringLiteral("VisitOurInternetWebsite1") << QStringLiteral("qrc:/help/website.html");
+        QTest::newRow("website") << QStringLiteral("VisitOurInternetWebsite1")
+                                 << QStringLiteral("qrc:/help/website.html");
     }
     void helpMenuOpensItsPages()
     {

@@ -10,6 +10,8 @@ packages=(
   # Pinned fonts: reference pixels depend on which fallback font is present.
   fonts-liberation2 fonts-liberation fonts-symbola fonts-urw-base35
   poppler-utils
+  # lpstat: the configuration report lists the CUPS print queues through it.
+  cups-client
 )
 
 missing=()

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 40017;
 constexpr int SmallestSizeToLower = 10;
 constexpr int LargestSizeToRaise = 150;
 constexpr int FontSizeStep = 5;
@@ -63,7 +62,7 @@ TCircleTextProperties::TCircleTextProperties(TGPCircleText &object, QWidget *par
     body->addWidget(CreatePreview());
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htCircleText));
     AddStripControls();
     setFixedSize(582, 423);
     DescribeControls();

@@ -1,7 +1,5 @@
 #include "ui/TDialogStrip.h"
 
-#include "ui/THelp.h"
-
 #include <QAction>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -9,7 +7,7 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
-QHBoxLayout *TDialogStrip::Create(QDialog &dialog, int helpTopic)
+QHBoxLayout *TDialogStrip::Create(QDialog &dialog, THelp::THelpTopic helpTopic)
 {
     auto *strip = new QHBoxLayout;
     auto *whatsThis = new QToolButton(&dialog);

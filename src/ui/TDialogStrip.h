@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/THelp.h"
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -13,7 +15,7 @@ class TDialogStrip
 {
 public:
     // Adds the strip to the dialog and wires Ok to accept and Cancel to reject.
-    static QHBoxLayout *Create(QDialog &dialog, int helpTopic);
+    static QHBoxLayout *Create(QDialog &dialog, THelp::THelpTopic helpTopic);
     static QPushButton *OkButton(const QDialog &dialog);
     // Gives a control its "What's this?" text and the pop-up entry that shows it.
     static void SetWhatsThis(QWidget &control, const QString &text);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 3101;
 constexpr int VisiblePredefinedEntries = 13;
 constexpr int InchDecimals = 3;
 constexpr int MillimetreDecimals = 2;
@@ -140,7 +139,7 @@ void TEditCardLayout::CreateControls()
     layout->addWidget(units);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htCardLayout));
 }
 
 std::array<TNumEdit *, 6> TEditCardLayout::LengthEdits() const

@@ -49,7 +49,7 @@ TFolderBrowser::TFolderBrowser(const QString &mask, QWidget *parent) : QWidget(p
     };
 }
 
-void TFolderBrowser::LayOutChooser(QDialog &dialog, QVBoxLayout *side, int helpTopic)
+void TFolderBrowser::LayOutChooser(QDialog &dialog, QVBoxLayout *side, THelp::THelpTopic helpTopic)
 {
     side->addStretch();
     auto *columns = new QHBoxLayout;

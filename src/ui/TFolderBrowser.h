@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/THelp.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -19,7 +21,7 @@ public:
     // Lays out a chooser dialog: this browser on the left, side on the
     // right, the button strip with the help topic below. Choosing a file
     // (double-click or Enter) is the dialog's "Ok".
-    void LayOutChooser(QDialog &dialog, QVBoxLayout *side, int helpTopic);
+    void LayOutChooser(QDialog &dialog, QVBoxLayout *side, THelp::THelpTopic helpTopic);
 
     // Opens the folder (the process's current folder follows it).
     void SetDirectory(const QString &folder);

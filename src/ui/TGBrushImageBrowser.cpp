@@ -24,10 +24,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int HelpTopicTexture = 40012;
-}
-
 TGBrushImageBrowser::TGBrushImageBrowser(const TDidedErero &shape, QWidget *parent)
     : QDialog(parent), FSampleDesign(std::make_unique<TDesign>())
 {
@@ -49,7 +45,7 @@ TGBrushImageBrowser::TGBrushImageBrowser(const TDidedErero &shape, QWidget *pare
     auto *side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("Sample:"), this));
     side->addWidget(SamplePreview);
-    Browser->LayOutChooser(*this, side, HelpTopicTexture);
+    Browser->LayOutChooser(*this, side, THelp::htTexture);
     Browser->OnFileChange = [this] { FileChanged(); };
     ShowSample();
     TFormPlacement::CenterForm(*this, parent != nullptr ? parent->window() : nullptr);

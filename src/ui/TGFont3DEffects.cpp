@@ -88,7 +88,7 @@ TGFont3DEffects::TGFont3DEffects(TGBaseLabel &object, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(FPreview, 0, Qt::AlignHCenter);
-    layout->addLayout(TDialogStrip::Create(*this, 40008));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htTextEffects));
 
     // Every choice shows on the sample at once.
     const auto refresh = [this] { FPreview->update(); };

@@ -12,10 +12,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int HelpTopicClipArt = 40003;
-}
-
 TGImageBrowser::TGImageBrowser(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Load Image File "));
@@ -30,7 +26,7 @@ TGImageBrowser::TGImageBrowser(QWidget *parent) : QDialog(parent)
     auto *side = new QVBoxLayout;
     side->addWidget(Image1);
     side->addWidget(CreateOptions());
-    Browser->LayOutChooser(*this, side, HelpTopicClipArt);
+    Browser->LayOutChooser(*this, side, THelp::htClipArt);
     Browser->OnFileChange = [this] { FileChanged(); };
     TFormPlacement::CenterForm(*this, parent != nullptr ? parent->window() : nullptr);
     TPictureChoice::ResetScreenCursor();

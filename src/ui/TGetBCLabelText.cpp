@@ -34,6 +34,6 @@ TGetBCLabelText::TGetBCLabelText(const TPersonalInfo &info, QWidget *parent) : Q
     layout->addWidget(new QLabel(QStringLiteral("or select personal information"), this));
     layout->addWidget(PersonalInfoCombo);
     layout->addStretch();
-    layout->addLayout(TDialogStrip::Create(*this, 40004));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htText));
     LabelText->setFocus();
 }

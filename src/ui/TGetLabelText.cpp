@@ -20,6 +20,6 @@ TGetLabelText::TGetLabelText(QWidget *parent) : QDialog(parent)
     layout->addWidget(caption);
     layout->addWidget(LabelText);
     layout->addStretch();
-    layout->addLayout(TDialogStrip::Create(*this, 40004));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htText));
     LabelText->setFocus();
 }

@@ -52,7 +52,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
     TDialogStrip::SetWhatsThis(*SymbolList, QStringLiteral("Click the symbol to place on the card."));
     layout->addWidget(strip);
     layout->addWidget(SymbolList, 1);
-    layout->addLayout(TDialogStrip::Create(*this, 40005));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htSymbol));
     connect(Fontbutton, &QPushButton::clicked, this, [this] { ChooseFont(); });
 
     FListFont.SetName(QStringLiteral("Wingdings"));

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // The pages live in the static UI library: without this reference the
@@ -18,40 +20,70 @@ static void EnsureHelpResources()
     Q_UNUSED(registered);
 }
 
-namespace {
-
-QString TopicPage(int topic)
+QString THelp::TopicPage(THelpTopic topic)
 {
     EnsureHelpResources();
-    const QString specific = QStringLiteral(":/help/topic-%1.html").arg(topic);
-    return QFile::exists(specific) ? specific : QStringLiteral(":/help/contents.html");
+    return QStringLiteral(":/help/topic-%1.html").arg(int(topic));
 }
 
-} // namespace
+QString THelp::ContentsPage()
+{
+    EnsureHelpResources();
+    return QStringLiteral(":/help/contents.html");
+}
+
+QString THelp::WebsitePage()
+{
+    EnsureHelpResources();
+    return QStringLiteral(":/help/website.html");
+}
 
 void THelp::ShowContents(QWidget *parent)
 {
-    ShowPage(parent, QStringLiteral(":/help/contents.html"));
+    ShowPage(parent, ContentsPage());
 }
 
-void THelp::ShowTopic(QWidget *parent, int topic)
+void THelp::ShowTopic(QWidget *parent, THelpTopic topic)
 {
-    ShowPage(parent, TopicPage(topic));
+    const QString page = TopicPage(topic);
+    ShowPage(parent, QFile::exists(page) ? page : ContentsPage());
+}
+
+void THelp::ShowWebsite(QWidget *parent)
+{
+    ShowPage(parent, WebsitePage());
 }
 
 void THelp::ShowPage(QWidget *parent, const QString &page)
 {
-    EnsureHelpResources();
     QDialog window(parent);
     window.setWindowTitle(QStringLiteral("Quandrel Help"));
-    window.resize(520, 420);
+    window.resize(560, 460);
     auto *layout = new QVBoxLayout(&window);
     auto *browser = new QTextBrowser(&window);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
+    // Pages link to each other inside the window; an address on the web
+    // opens in the desktop's browser.
+    browser->setOpenExternalLinks(true);
     browser->setSource(QUrl(QStringLiteral("qrc") + page));
     layout->addWidget(browser);
+    auto *buttons = new QHBoxLayout;
+    auto *contents = new QPushButton(QStringLiteral("&Contents"), &window);
+    contents->setObjectName(QStringLiteral("ContentsButton"));
+    QObject::connect(contents, &QPushButton::clicked, browser,
+                     [browser] { browser->setSource(QUrl(QStringLiteral("qrc") + ContentsPage())); });
+    auto *back = new QPushButton(QStringLiteral("&Back"), &window);
+    back->setObjectName(QStringLiteral("BackButton"));
+    back->setEnabled(false);
+    QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     auto *close = new QPushButton(QStringLiteral("Close"), &window);
+    close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     window.exec();
 }

@@ -14,10 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int HelpTopicBackgroundArt = 2101;
-}
-
 TLoadBackGround::TLoadBackGround(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Load  Business Card Background Art "));
@@ -42,7 +38,7 @@ TLoadBackGround::TLoadBackGround(QWidget *parent) : QDialog(parent)
     auto *columns = new QHBoxLayout;
     columns->addWidget(FileListBox1);
     columns->addWidget(Image1, 0, Qt::AlignTop);
-    QHBoxLayout *strip = TDialogStrip::Create(*this, HelpTopicBackgroundArt);
+    QHBoxLayout *strip = TDialogStrip::Create(*this, THelp::htBackgroundArt);
     auto *none = new QPushButton(QStringLiteral("None"), this);
     none->setObjectName(QStringLiteral("NoneButton"));
     none->setAutoDefault(false);

@@ -5,9 +5,12 @@
 #include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
 #include "platform/pictures/EPictureWriteError.h"
+#include "platform/TLinuxSystemSource.h"
 #include "platform/TProgramFolder.h"
 #include "platform/WinMath.h"
 #include "ui/TAboutBox.h"
+#include "ui/TConfigurationInfo.h"
+#include "ui/TConfigurationReport.h"
 #include "ui/TEditCardLayout.h"
 #include "ui/TFontChooser.h"
 #include "ui/TFormPlacement.h"
@@ -26,7 +29,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,7 +48,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWhatsThis>
@@ -58,8 +59,6 @@ namespace {
 
 const QString ClassName = QStringLiteral("TMainScreen");
 const QString DesignFilter = QStringLiteral("QDL File (*.qdl *.QDL)");
-// Where "Visit Our Internet Website" leads.
-const QString PublisherWebsite = QStringLiteral("https://quandrel.example.org/");
 
 constexpr int ClientWidth = 622;
 constexpr int ClientHeight = 404;
@@ -68,10 +67,6 @@ constexpr int BottomBarHeight = 47;
 // The card's place inside the scroll box.
 constexpr int CardLeft = 10;
 constexpr int CardTop = 8;
-
-constexpr int HelpTopicMainWindow = 2016;
-constexpr int HelpTopicTechnicalSupport = 1041;
-constexpr int HelpTopicQuestions = 911;
 
 // Waiting for a dialog to close before a handed-over design opens.
 constexpr int HandOverRetryMs = 300;
@@ -301,7 +296,7 @@ QWidget *TMainScreen::CreateBottomBar()
     Previewbutton = AddBarButton(*bar, "Previewbutton", "Pre&view", [this] { PrintCommands().Preview(); });
     GiveWhatsThis(*Previewbutton, QStringLiteral("Shows how the card will print."));
     QPushButton *help =
-        AddBarButton(*bar, "Helpbutton", "&Help", [this] { THelp::ShowTopic(this, HelpTopicMainWindow); });
+        AddBarButton(*bar, "Helpbutton", "&Help", [this] { THelp::ShowTopic(this, THelp::htMainWindow); });
     GiveWhatsThis(*help, QStringLiteral("Opens help about this window."));
     auto *MouseHelpButton = new QToolButton(Panel1);
     MouseHelpButton->setObjectName(QStringLiteral("MouseHelpButton"));
@@ -406,15 +401,15 @@ void TMainScreen::CreateMenus()
     QMenu &help = *menuBar()->addMenu(QStringLiteral("&Help"));
     AddMenuCommand(help, "Contents1", "&Contents", [this] { THelp::ShowContents(this); });
     AddMenuCommand(help, "About1", "&About", [this] { About1Click(); });
-    // The configuration report comes with its own window.
-    AddMenuCommand(help, "ConfigurationInformation1", "Configuration Information", [] {})->setEnabled(false);
+    AddMenuCommand(help, "ConfigurationInformation1", "Configuration Information",
+                   [this] { ConfigurationInformation1Click(); });
     AddMenuCommand(help, "TechnicalSupport1", "Technical Support",
-                   [this] { THelp::ShowTopic(this, HelpTopicTechnicalSupport); });
+                   [this] { THelp::ShowTopic(this, THelp::htTechnicalSupport); });
     AddMenuCommand(help, "FrequentlyAskedQuestions1", "Frequently Asked Questions",
-                   [this] { THelp::ShowTopic(this, HelpTopicQuestions); });
+                   [this] { THelp::ShowTopic(this, THelp::htFrequentlyAskedQuestions); });
     help.addSeparator();
     AddMenuCommand(help, "VisitOurInternetWebsite1", "Visit Our Internet Website",
-                   [] { QDesktopServices::openUrl(QUrl(PublisherWebsite)); });
+                   [this] { THelp::ShowWebsite(this); });
 }
 
 // ---------------------------------------------------------------- start-up and shut-down
@@ -1162,6 +1157,24 @@ void TMainScreen::About1Click()
     TAboutBox about(this);
     TFormPlacement::CenterForm(about, this);
     about.exec();
+}
+
+// Asking the print system for its queues may take a moment.
+QStringList TMainScreen::ConfigurationReport() const
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const TLinuxSystemSource system;
+    const TConfigurationReport::TProgramFacts program{TProgramFolder::Path(), FPreferences.DefaultFont,
+                                                      FPreferences.Nudges};
+    return TConfigurationReport::Lines(system, program);
+}
+
+void TMainScreen::ConfigurationInformation1Click()
+{
+    TConfigurationInfo window(ConfigurationReport(), this);
+    TFormPlacement::CenterForm(window, this);
+    window.exec();
 }
 
 void TMainScreen::AssistButtonClick()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
@@ -162,6 +163,8 @@ private:
 
     // Help.
     void About1Click();
+    void ConfigurationInformation1Click();
+    QStringList ConfigurationReport() const;
     void AssistButtonClick();
 
     TDocument FDocument;

@@ -16,6 +16,6 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent) : QDialog(parent)
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     TDialogStrip::SetWhatsThis(*Memo, QStringLiteral("Type the lines this object shows on the card."));
     layout->addWidget(Memo, 1);
-    layout->addLayout(TDialogStrip::Create(*this, 40001));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htMultiLineText));
     Memo->setFocus();
 }

@@ -33,7 +33,7 @@ TPersonalInformation::TPersonalInformation(QWidget *parent) : QDialog(parent)
     }
     layout->addLayout(rows);
     layout->addStretch();
-    layout->addLayout(TDialogStrip::Create(*this, 2102));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htPersonalInformation));
 }
 
 void TPersonalInformation::SetInfo(const TPersonalInfo &info)

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 2039;
 const QString PlacementName = QStringLiteral("TPreviewForm");
 
 enum class TZoomPicture { zpIn, zpOut, zpPageWidth, zpPage };
@@ -116,7 +115,7 @@ TPreviewForm::TPreviewForm(QWidget *parent, const QByteArray &stream, const TSet
     connect(wholePage, &QToolButton::clicked, this, [this] { SetZoomFactor(WholePageFactor()); });
     auto *help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("HelpButton"));
-    connect(help, &QPushButton::clicked, this, [this] { THelp::ShowTopic(this, HelpTopic); });
+    connect(help, &QPushButton::clicked, this, [this] { THelp::ShowTopic(this, THelp::htPrintPreview); });
     auto *whatsThis = new QToolButton(this);
     whatsThis->setText(QStringLiteral("?"));
     whatsThis->setToolTip(QStringLiteral("What's this?"));

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 2103;
-
 QToolButton *ArrowButton(QWidget *parent, const QString &name, Qt::ArrowType arrow)
 {
     auto *button = new QToolButton(parent);
@@ -42,7 +40,7 @@ TPrintFineTune::TPrintFineTune(QWidget *parent, const TPrinterNudges &nudges) : 
     AddPanel(*layout, QStringLiteral("HorizontalSpacing"), QStringLiteral("Horizontal Spacing"),
              QStringLiteral("Increase or decrease to adjust horizontal spacing between cards "),
              FNudges.HorizontalSpacing, 3);
-    QHBoxLayout *strip = TDialogStrip::Create(*this, HelpTopic);
+    QHBoxLayout *strip = TDialogStrip::Create(*this, THelp::htPrinterFineTuning);
     auto *defaults = new QPushButton(QStringLiteral("Default"), this);
     defaults->setObjectName(QStringLiteral("DefaultButton"));
     defaults->setAutoDefault(false);

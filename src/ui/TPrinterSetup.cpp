@@ -12,9 +12,6 @@
 
 namespace {
 
-// The printing topic of the print dialogs.
-constexpr int HelpTopic = 2020;
-
 QLabel *DetailLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -45,7 +42,8 @@ TPrinterSetup::TPrinterSetup(QWidget *parent, const QString &current) : QDialog(
     form->addRow(QStringLiteral("Where:"), FWhere);
     form->addRow(QStringLiteral("Comment:"), FComment);
     layout->addWidget(printer);
-    layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
+    // The print dialogs share the printing topic.
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htPrintCards));
     connect(FPrinters, &QComboBox::currentTextChanged, this, [this] { ShowDetails(); });
     ShowDetails();
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 2020;
-
 QPushButton *Button(QWidget *parent, const QString &caption, const char *name)
 {
     auto *button = new QPushButton(caption, parent);
@@ -80,7 +78,7 @@ TSelectSpecificLabels::TSelectSpecificLabels(QWidget *parent, TReportPrinter &pr
     panels->addLayout(side);
     auto *layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(panels);
-    layoutBox->addLayout(TDialogStrip::Create(*this, HelpTopic));
+    layoutBox->addLayout(TDialogStrip::Create(*this, THelp::htPrintCards));
     ShowPrinterName();
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 2105;
-
 QLabel *WrappedLabel(QWidget *parent, const QString &text, const char *name = nullptr)
 {
     auto *label = new QLabel(text, parent);
@@ -62,7 +60,7 @@ TWarnBottomMargin::TWarnBottomMargin(QWidget *parent, double bottomMarginInches)
     });
     auto *help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("HelpButton"));
-    connect(help, &QPushButton::clicked, this, [this] { THelp::ShowTopic(this, HelpTopic); });
+    connect(help, &QPushButton::clicked, this, [this] { THelp::ShowTopic(this, THelp::htBottomMarginWarning); });
     auto *whatsThis = new QToolButton(this);
     whatsThis->setText(QStringLiteral("?"));
     whatsThis->setToolTip(QStringLiteral("What's this?"));

@@ -68,6 +68,14 @@ TColorDrop *ColorDrop(QWidget *parent, const char *name)
     return drop;
 }
 
+// A caption that does not fit beside its control goes above it.
+QFormLayout *Form(QWidget *panel = nullptr)
+{
+    auto *form = new QFormLayout(panel);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    return form;
+}
+
 QGroupBox *Panel(QWidget *parent, const char *name)
 {
     auto *panel = new QGroupBox(parent);
@@ -100,7 +108,10 @@ TDidedEreroProperties::TDidedEreroProperties(TDidedErero &shape, QWidget *parent
 
     auto *body = new QHBoxLayout;
     body->addWidget(CreateSampleAndShape());
-    body->addWidget(CreateShapeAndSurfaceOptions(), 1);
+    // The middle column keeps its width whichever panels it shows.
+    QWidget *options = CreateShapeAndSurfaceOptions();
+    options->setFixedWidth(190);
+    body->addWidget(options);
     body->addWidget(CreateShadowAndOutline(), 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body);
@@ -164,7 +175,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     layout->setContentsMargins(0, 0, 0, 0);
 
     StarPanel = Panel(column, "StarPanel");
-    auto *star = new QFormLayout(StarPanel);
+    auto *star = Form(StarPanel);
     PointsOnStar = SpinBox(StarPanel, "PointsOnStar", 5, 20, 1);
     connect(PointsOnStar, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int points) {
         FWorkingCopy->SetVectors(points * 2);
@@ -180,7 +191,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     layout->addWidget(StarPanel);
 
     RoundRectPanel = Panel(column, "RoundRectPanel");
-    auto *round = new QFormLayout(RoundRectPanel);
+    auto *round = Form(RoundRectPanel);
     RoundPercentage = SpinBox(RoundRectPanel, "RoundPercentage", 0, 90, 5);
     connect(RoundPercentage, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int percent) {
         FWorkingCopy->SetRoundPerc(percent);
@@ -189,7 +200,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     round->addRow(QStringLiteral("Round Percentage"), RoundPercentage);
     layout->addWidget(RoundRectPanel);
 
-    auto *surface = new QFormLayout;
+    auto *surface = Form();
     SurfaceTypeList = DropList(column, "SurfaceTypeList", {"Transparent", "Solid", "Texture", "Gradient Fill"});
     connect(SurfaceTypeList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { ChooseSurface(index); });
@@ -197,14 +208,14 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     layout->addLayout(surface);
 
     SolidPanel = Panel(column, "SolidPanel");
-    auto *solid = new QFormLayout(SolidPanel);
+    auto *solid = Form(SolidPanel);
     BackgroundColor = ColorDrop(SolidPanel, "BackgroundColor");
     BackgroundColor->OnChange = [this](TColor color) { ChooseBackColor(color, *FromColor); };
     solid->addRow(QStringLiteral("Background Color"), BackgroundColor);
     layout->addWidget(SolidPanel);
 
     GradientPanel = Panel(column, "GradientPanel");
-    auto *gradient = new QFormLayout(GradientPanel);
+    auto *gradient = Form(GradientPanel);
     FillDirectionList = DropList(GradientPanel, "FillDirectionList", {"Up", "Down", "Left", "Right"});
     connect(FillDirectionList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         FWorkingCopy->SetFillDirection(TFillDirection(index));
@@ -240,7 +251,7 @@ QWidget *TDidedEreroProperties::CreateShadowAndOutline()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *shadowBox = new QGroupBox(QStringLiteral("Shadow"), column);
-    auto *shadow = new QFormLayout(shadowBox);
+    auto *shadow = Form(shadowBox);
     ShadowColor = ColorDrop(shadowBox, "ShadowColor");
     ShadowColor->OnChange = [this](TColor color) {
         FWorkingCopy->SetShadowColor(color);
@@ -267,7 +278,7 @@ QWidget *TDidedEreroProperties::CreateShadowAndOutline()
     layout->addWidget(shadowBox);
 
     auto *outlineBox = new QGroupBox(QStringLiteral("Outline"), column);
-    auto *outline = new QFormLayout(outlineBox);
+    auto *outline = Form(outlineBox);
     OutlineColor = ColorDrop(outlineBox, "OutlineColor");
     OutlineColor->OnChange = [this](TColor color) {
         FWorkingCopy->SetOutlineColor(color);

@@ -412,7 +412,10 @@ void TDidedEreroProperties::LoadTexture()
 
 void TDidedEreroProperties::ShowSample()
 {
-    QImage sample(SampleSide, SampleSide, QImage::Format_RGB32);
+    // Drawn at the screen's own density, so that it stays sharp there.
+    const qreal ratio = SampleBox->devicePixelRatioF();
+    QImage sample(QSize(SampleSide, SampleSide) * ratio, QImage::Format_RGB32);
+    sample.setDevicePixelRatio(ratio);
     sample.fill(Qt::white);
     {
         QPainter painter(&sample);

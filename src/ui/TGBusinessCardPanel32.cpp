@@ -5,11 +5,13 @@
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
+#include "objects/graphics/TDidedErero.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPCircleText.h"
 #include "objects/text/TGSymbolLabel.h"
 #include "ui/TCircleTextProperties.h"
+#include "ui/TDidedEreroMenu.h"
 #include "ui/TGImageMenu.h"
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGObjectMenu.h"
@@ -115,7 +117,11 @@ void TGBusinessCardPanel32::LoadNewClipArt(TGImage &image)
     TGImageMenu(*this, image).LoadImageFromDisk();
 }
 
-void TGBusinessCardPanel32::EditNewDidedErero(TDidedErero &) {}
+// The same dialog as the shape's "Properties" command.
+void TGBusinessCardPanel32::EditNewDidedErero(TDidedErero &shape)
+{
+    RunMenuEntry(*this, shape, TDidedEreroMenu::PropertiesEntryTag);
+}
 
 void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &) {}
 

@@ -12,6 +12,7 @@
 #include "objects/text/TGPLabel.h"
 #include "objects/text/TGPRichBaseLabel.h"
 #include "objects/text/TGSymbolLabel.h"
+#include "ui/TDidedEreroMenu.h"
 #include "ui/TGBusinessCardLabelMenu.h"
 #include "ui/TGBusinessCardPanel32.h"
 #include "ui/TGImageMenu.h"
@@ -106,7 +107,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
          StepOf(&TPanel::ChooseNewSymbol), false},
         {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel},
          PreparedBy(&TakeCardFont), StepOf(&TPanel::EditNewMultiLineText), false},
-        {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
+        {TDidedErero::StaticClassName, MenuOf<TDidedEreroMenu, TDidedErero>(), {S::psDidedErero}, {},
+         StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
         {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
         {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},

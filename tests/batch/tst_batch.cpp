@@ -1,4 +1,5 @@
 #include "support/SampleDesign.h"
+#include "support/ShapeCard.h"
 #include "support/TestFiles.h"
 
 #include "core/TCardPainter.h"
@@ -151,6 +152,10 @@ private Q_SLOTS:
         FillWithShapesAndLines(shapes);
         TGLabelObjectFiler(StandardClasses()).SaveToFile(shapes, Path("shapes.qdl"));
 
+        TDesign multiPurpose;
+        ShapeCard::Fill(multiPurpose);
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(multiPurpose, Path("multipurpose.qdl"));
+
         QImage red(8, 8, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(Path("red.bmp"), "BMP"));
@@ -265,6 +270,30 @@ private Q_SLOTS:
         const QImage rendered(picture, output.endsWith(QLatin1String("BMP")) ? "BMP" : "PNG");
         QCOMPARE(rendered.size(), size);
         QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), SurfacePicture(Path("shapes.qdl"), zoom));
+    }
+
+    // Gradients, textures tiled at the zoom, shadows and outlines of the
+    // multi-purpose shapes come out of the one drawing routine.
+    void renderDrawsMultiPurposeShapesAsTheSurfaceDoes_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("100 %") << QStringLiteral("1");
+        QTest::newRow("150 %") << QStringLiteral("1.5");
+    }
+    void renderDrawsMultiPurposeShapesAsTheSurfaceDoes()
+    {
+        QFETCH(QString, zoom);
+        const QString picture = Path("multipurpose.png");
+        const TRun run =
+            RunBatch({QStringLiteral("render"), Path("multipurpose.qdl"), picture, QStringLiteral("--zoom"), zoom});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Err.isEmpty());
+        const QImage rendered = QImage(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+        const QImage surface = SurfacePicture(Path("multipurpose.qdl"), zoom.toFloat());
+        QCOMPARE(rendered, surface);
+        // Not a blank card: the textured ellipse's centre shows the texture.
+        const QRgb centre = surface.pixel(int(278 * zoom.toFloat()), int(46 * zoom.toFloat()));
+        QVERIFY(centre == qRgb(255, 200, 0) || centre == qRgb(0, 100, 0));
     }
 
     // The art is stretched over the card, under the objects, into the

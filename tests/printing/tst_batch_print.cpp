@@ -1,5 +1,7 @@
 #include "PopplerTools.h"
+#include "support/ShapeCard.h"
 
+#include "core/TCardPainter.h"
 #include "core/TDesign.h"
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -61,6 +64,22 @@ TPdf ReadPdf(const QString &fileName)
     QPainter(&pdf.FirstPage).drawImage(0, 0, document.render(0, pixels));
     pdf.Text = PopplerTools::Text(fileName);
     return pdf;
+}
+
+// Whether every pixel of the 5 x 5 square around p is within 16 of p's
+// colour in each channel: away from edges, where print and screen may
+// differ by a fraction of a pixel.
+bool Uniform(const QImage &image, QPoint p)
+{
+    const QRgb centre = image.pixel(p);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QRgb other = image.pixel(p + QPoint(dx, dy));
+            if (std::abs(qRed(other) - qRed(centre)) > 16 || std::abs(qGreen(other) - qGreen(centre)) > 16
+                || std::abs(qBlue(other) - qBlue(centre)) > 16)
+                return false;
+        }
+    return true;
 }
 
 // Which of the default layout's ten positions show the design's 1/4-inch
@@ -153,6 +172,62 @@ private Q_SLOTS:
         QCOMPARE(pdf.PagePoints.toSize(), paper.toSize());
         QCOMPARE(MarkedPositions(pdf.FirstPage, shift), marks);
         QCOMPARE(pdf.Text.contains(QLatin1String("Batch Printed")), text);
+    }
+
+    // The first card of the printed sheet, seen at the screen's 96 pixels per
+    // inch, shows each shape's surface, shadow and texture where the design
+    // surface does; the texture is stored in the file once.
+    void printsMultiPurposeShapesAsTheSurfaceDrawsThem()
+    {
+        TDesign design;
+        ShapeCard::Fill(design);
+        const QString card = Path(QStringLiteral("shapes.qdl"));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(design, card);
+        const QString output = Path(QStringLiteral("shapes.pdf"));
+        const TRun run = RunBatch({"print", card, output});
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+
+        QImage surface(336, 192, QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        {
+            QPainter painter(&surface);
+            TCardPainter::Paint(painter, design, TCardPaintOptions());
+        }
+        QPdfDocument document;
+        QCOMPARE(document.load(output), QPdfDocument::Error::None);
+        QImage page(816, 1056, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, document.render(0, page.size()));
+        // The default layout's first card lies 0.75 inch from the left and 0.5 from the top.
+        const QPoint cardCorner(72, 48);
+        int compared = 0, coloured = 0;
+        for (int y = 2; y < surface.height() - 2; y += 3)
+            for (int x = 2; x < surface.width() - 2; x += 3) {
+                const QPoint p(x, y);
+                if (!Uniform(surface, p))
+                    continue;
+                const QRgb expected = surface.pixel(p), printed = page.pixel(p + cardCorner);
+                QVERIFY2(std::abs(qRed(expected) - qRed(printed)) <= 40
+                             && std::abs(qGreen(expected) - qGreen(printed)) <= 40
+                             && std::abs(qBlue(expected) - qBlue(printed)) <= 40,
+                         qPrintable(QStringLiteral("(%1, %2): %3 on the surface, %4 printed")
+                                        .arg(x).arg(y)
+                                        .arg(QColor(expected).name(), QColor(printed).name())));
+                ++compared;
+                coloured += expected != qRgb(255, 255, 255);
+            }
+        QVERIFY(coloured > 1000);
+        QVERIFY(compared > coloured);
+
+        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), output})
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+        QSet<QString> stored;
+        for (const QString &row : rows)
+            stored << row.simplified().section(u' ', 10, 11);
+        QVERIFY(rows.size() > 10);
+        QCOMPARE(stored.size(), 1);
     }
 
     void refusesWhatItCannotPrint_data()

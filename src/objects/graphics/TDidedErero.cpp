@@ -82,13 +82,30 @@ TOutline OnDevice(const TOutline &outline, const TPaintContext &context)
     return mapped;
 }
 
-void FillBands(QPainter &painter, QSize area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
+// The bands over the area, each in its colour. What lies outside the
+// painter's clip would be cut away, so it is not drawn at all.
+void FillBands(QPainter &painter, const QRect &area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
 {
+    const QRect visible = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & area : area;
     for (int band = 0; band < SurfaceFill::GradientBands; ++band) {
-        const TRect rect = SurfaceFill::BandRect(direction, band, area);
-        if (rect.Width() > 0 && rect.Height() > 0)
-            painter.fillRect(rect.ToQRect(), QColor(SurfaceFill::BandColor(ends, band)));
+        const QRect inArea = SurfaceFill::BandRect(direction, band, area.size()).ToQRect();
+        const QRect shown = inArea.translated(area.topLeft()) & visible;
+        if (!shown.isEmpty())
+            painter.fillRect(shown, QColor(SurfaceFill::BandColor(ends, band)));
     }
+}
+
+// The bands on the page's own pixels. Without a transform and a pen, the PDF
+// writer puts each band down as one colour and one rectangle; under a
+// transform it wraps every fill in a saved state of its own, and a sheet of
+// gradients is mostly such fills.
+void PrintBands(QPainter &painter, QSize area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
+{
+    const TPainterStateGuard state(painter);
+    const QRect onPage = painter.combinedTransform().mapRect(QRect(QPoint(), area));
+    painter.resetTransform();
+    painter.setPen(Qt::NoPen);
+    FillBands(painter, onPage, direction, ends);
 }
 
 bool FitsPictureLimits(QSize size)
@@ -275,15 +292,15 @@ void TDidedErero::PaintGradient(QPainter &painter, const TPaintContext &context)
     // On paper the bands are drawn as they are, over the object's own place,
     // so the last band reaches the paper and the page stays vectors.
     if (context.Printing())
-        return FillBands(painter, context.DeviceBox().size(), FFillDirection, ends);
+        return PrintBands(painter, context.DeviceBox().size(), FFillDirection, ends);
     const QSize size(Width(), Height());
     if (!FitsPictureLimits(size))
-        return FillBands(painter, size, FFillDirection, ends);
+        return FillBands(painter, QRect(QPoint(), size), FFillDirection, ends);
     if (FGradient.size() != size || FGradientDirection != FFillDirection || FGradientFirst != ends.First
         || FGradientLast != ends.Last) {
         FGradient = QImage(size, QImage::Format_RGB32);
         QPainter bands(&FGradient);
-        FillBands(bands, size, FFillDirection, ends);
+        FillBands(bands, QRect(QPoint(), size), FFillDirection, ends);
         FGradientDirection = FFillDirection;
         FGradientFirst = ends.First;
         FGradientLast = ends.Last;

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int HelpTopic = 40011;
 constexpr int SampleSide = 96;
 
 // The shape's settings in the order Ok hands them back, as stored values:
@@ -115,7 +114,7 @@ TDidedEreroProperties::TDidedEreroProperties(TDidedErero &shape, QWidget *parent
     body->addWidget(CreateShadowAndOutline(), 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
+    layout->addLayout(TDialogStrip::Create(*this, THelp::htDidedEreroProperties));
     setFixedSize(592, 393);
     DescribeControls();
     LoadFromWorkingCopy();

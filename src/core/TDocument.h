@@ -79,8 +79,9 @@ public:
 
     // Writes the design and its companion under fileName, each file replaced
     // atomically; the name becomes the document's and the changes count as
-    // saved, also for the undo history. Raises EQuandrelError when either file cannot be written: the
-    // document keeps its name and its unsaved changes.
+    // saved, for the undo history too. Raises EQuandrelError when either
+    // file cannot be written: the document keeps its name and its unsaved
+    // changes.
     void Save(const QString &fileName);
 
     // Deletes a design file, then its companion. Raises EQuandrelError when

@@ -141,7 +141,7 @@ TUndoStep TGBasePanel::BeginStep(const QString &name, const QString &mergeKey) c
 }
 
 // Undoing under a drag or a nudge would pull the objects from under the
-// frame that is about to move them.
+// frame that is about to move them, and a band selects what is there.
 bool TGBasePanel::InGesture() const
 {
     return FFrame->Dragging() || FFrame->Nudging() || FSelecting;

@@ -56,11 +56,10 @@ public:
     // The history the surface records its steps in; nullptr keeps none. It
     // must outlive the surface or be taken away first.
     void SetUndoHistory(TUndoHistory *history);
-    TUndoHistory *UndoHistory() const { return FHistory; }
     // One undo step named for the user ("Move", "Font"; a menu caption
     // serves as it is) until the guard goes. See TUndoHistory.
     TUndoStep BeginStep(const QString &name, const QString &mergeKey = QString()) const;
-    // Nothing happens while the frame is dragged or nudged.
+    // Nothing happens while a drag, a nudge or a rubber band is under way.
     void Undo();
     void Redo();
 

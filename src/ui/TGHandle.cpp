@@ -428,7 +428,8 @@ void TGHandle::keyReleaseEvent(QKeyEvent *event)
 void TGHandle::FinishNudge()
 {
     FNudging = false;
-    const QRect bounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5, FNudge.Bottom - FNudge.Top + 5);
+    const QRect bounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5,
+                       FNudge.Bottom - FNudge.Top + 5);
     QStringList nudged;
     for (const TGGraphicControl *object : FSelection.Objects())
         nudged << object->Name();

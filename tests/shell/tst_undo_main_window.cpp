@@ -71,8 +71,8 @@ private Q_SLOTS:
         QCOMPARE(f.Action("mnuUndo")->text(), QStringLiteral("&Undo"));
         QCOMPARE(f.Action("mnuRedo")->text(), QStringLiteral("&Redo"));
         QCOMPARE(f.Action("mnuUndo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        QCOMPARE(f.Action("mnuRedo")->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+        QCOMPARE(f.Action("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                                         QKeySequence(QStringLiteral("Ctrl+Y"))}));
 
         f.Draw("DrawRectanglebutton", QPoint(20, 20), QPoint(80, 60));
         QCOMPARE(EntryText(f, "mnuUndo"), QStringLiteral("&Undo New Object"));

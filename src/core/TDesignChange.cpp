@@ -3,6 +3,7 @@
 #include "core/TClassRegistry.h"
 #include "core/TDocument.h"
 #include "core/TGGraphicControl.h"
+#include "platform/EQuandrelError.h"
 
 #include <QHash>
 #include <algorithm>
@@ -27,7 +28,8 @@ std::optional<TObjectState> Copy(const TObjectState *state)
 }
 
 // The object as reading its record would make it: stored values assigned
-// while it loads, at the zoom they were taken at.
+// while it loads, at the zoom they were taken at. A class the registry no
+// longer describes as it did gives nothing rather than a half-made object.
 std::unique_ptr<TGGraphicControl> Recreate(const TObjectState &state, const TClassRegistry &classes)
 {
     std::unique_ptr<TGGraphicControl> object = classes.Create(state.ClassName);
@@ -35,7 +37,11 @@ std::unique_ptr<TGGraphicControl> Recreate(const TObjectState &state, const TCla
         return nullptr;
     object->SetName(state.Name);
     object->SetLoading(true);
-    state.Values.AssignTo(*object);
+    try {
+        state.Values.AssignTo(*object);
+    } catch (const EQuandrelError &) {
+        return nullptr;
+    }
     object->SetZoomFactor(state.ZoomFactor);
     object->SetLoading(false);
     return object;

@@ -156,6 +156,28 @@ private Q_SLOTS:
         QVERIFY(!f.Window->ChangesMade());
     }
 
+    // Saving drops objects that lie off the card; that is a step the user
+    // can take back, which makes the design differ from its file again.
+    void objectsASaveRemovedComeBackWithUndo()
+    {
+        MainWindowFixture f;
+        const QString file = f.Saved(QStringLiteral("card.qdl"));
+        WriteDesign(file);
+        QVERIFY(f.Start());
+        QVERIFY(f.Open(file));
+        f.Draw("DrawRectanglebutton", QPoint(20, 60), QPoint(80, 90));
+        f.Design().At(1)->SetLeft(f.Design().Width() - 5);
+        f.Action("mnuSave")->trigger();
+        QCOMPARE(f.Design().Count(), 1);
+        QVERIFY(!f.Window->ChangesMade());
+        QCOMPARE(EntryText(f, "mnuUndo"), QStringLiteral("&Undo Remove Stray Objects"));
+
+        WindowKey(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Design().Count(), 2);
+        QCOMPARE(f.Design().At(1)->Left(), f.Design().Width() - 5);
+        QVERIFY(f.Window->ChangesMade());
+    }
+
     void backgroundArtIsOneStep()
     {
         MainWindowFixture f;

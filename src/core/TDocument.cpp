@@ -10,8 +10,21 @@
 #include <QFileInfo>
 
 TDocument::TDocument(const TClassRegistry &classes)
-    : ZoomView([this](float zoom) { FDesign.SetZoom(zoom); }), FFiler(classes)
+    : ZoomView([this](float zoom) { FDesign.SetZoom(zoom); }), FFiler(classes), FHistory(*this, classes)
 {
+}
+
+void TDocument::SetChangesMade(bool value)
+{
+    FChangesMade = value;
+    if (!value)
+        FHistory.SetClean();
+}
+
+void TDocument::NoteChange()
+{
+    if (!FHistory.Busy())
+        FChangesMade = true;
 }
 
 TZoomGuard TDocument::FullSize()
@@ -21,6 +34,7 @@ TZoomGuard TDocument::FullSize()
 
 void TDocument::Clear()
 {
+    FHistory.Clear();
     FDesign.Clear();
     FBackgroundArtFileName.clear();
     FDesign.ColorPicture().Clear();
@@ -30,11 +44,12 @@ void TDocument::New()
 {
     Clear();
     FFileName.clear();
-    FChangesMade = false;
+    SetChangesMade(false);
 }
 
 void TDocument::Open(const QString &fileName)
 {
+    FHistory.Clear();
     if (QFileInfo::exists(fileName)) {
         // Objects are stored at 100 % and take the view's zoom afterwards.
         const TZoomGuard fullSize = FullSize();
@@ -81,7 +96,7 @@ void TDocument::Save(const QString &fileName)
     }
     TCompanionFile::Write(fileName, FBackgroundArtFileName);
     FFileName = fileName;
-    FChangesMade = false;
+    SetChangesMade(false);
 }
 
 void TDocument::Delete(const QString &fileName)

@@ -3,6 +3,7 @@
 #include "core/TCardPainter.h"
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
+#include "core/TUndoHistory.h"
 #include "objects/StandardClasses.h"
 #include "platform/TClock.h"
 #include "platform/TPainterStateGuard.h"
@@ -26,6 +27,32 @@
 #include <vector>
 
 namespace {
+
+QString ClipboardStepName(TGBasePanel::TClipboardKind kind)
+{
+    switch (kind) {
+    case TGBasePanel::TClipboardKind::ckCut: return QStringLiteral("Cut");
+    case TGBasePanel::TClipboardKind::ckCopy: return QStringLiteral("Copy");
+    case TGBasePanel::TClipboardKind::ckPaste: return QStringLiteral("Paste");
+    case TGBasePanel::TClipboardKind::ckDelete: break;
+    }
+    return QStringLiteral("Delete");
+}
+
+// A menu caption names its step without its mnemonic and its ellipsis.
+QString StepNameOfCaption(const QString &caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" shows one ampersand; a single one marks the mnemonic.
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        name += caption[i];
+    }
+    if (name.endsWith(QStringLiteral("...")))
+        name.chop(3);
+    return name.trimmed();
+}
 
 // Runs a step whose failure must not stop the caller.
 template <class F>
@@ -70,6 +97,7 @@ TGBasePanel::TGBasePanel(TDesign &design, const QString &programFolder, QWidget 
 
 TGBasePanel::~TGBasePanel()
 {
+    SetUndoHistory(nullptr);
     DisconnectDesign();
     // The frame calls back into the surface; it goes while the surface is whole.
     delete FFrame;
@@ -96,6 +124,46 @@ void TGBasePanel::DisconnectDesign()
     FDesign.OnRepaintRequested = nullptr;
     FDesign.OnObjectBecameUnselectable = nullptr;
     FDesign.OnObjectRemoving = nullptr;
+}
+
+void TGBasePanel::SetUndoHistory(TUndoHistory *history)
+{
+    if (FHistory)
+        FHistory->OnRestored = nullptr;
+    FHistory = history;
+    if (FHistory)
+        FHistory->OnRestored = [this](const std::vector<TGGraphicControl *> &objects) { SelectRestored(objects); };
+}
+
+TUndoStep TGBasePanel::BeginStep(const QString &name, const QString &mergeKey) const
+{
+    return TUndoStep(FHistory, StepNameOfCaption(name), mergeKey);
+}
+
+// Undoing under a drag or a nudge would pull the objects from under the
+// frame that is about to move them, and a band selects what is there.
+bool TGBasePanel::InGesture() const
+{
+    return FFrame->Dragging() || FFrame->Nudging() || FSelecting;
+}
+
+void TGBasePanel::Undo()
+{
+    if (FHistory && !InGesture())
+        FHistory->Undo();
+}
+
+void TGBasePanel::Redo()
+{
+    if (FHistory && !InGesture())
+        FHistory->Redo();
+}
+
+// What a step undone or redone touched is selected, so the user sees it.
+void TGBasePanel::SelectRestored(const std::vector<TGGraphicControl *> &objects)
+{
+    FFrame->SelectOnly(objects);
+    update();
 }
 
 void TGBasePanel::SetClock(const TClock &clock)
@@ -354,7 +422,10 @@ void TGBasePanel::SurfaceMouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifier
             SelectInRect(FRubberRect, modifiers.testFlag(Qt::ShiftModifier));
         } else {
             const TRect r = FRubberRect;
-            CreateObjectInRect(r);
+            {
+                const TUndoStep step = BeginStep(QStringLiteral("New Object"));
+                CreateObjectInRect(r);
+            }
             if (DroppedObjectEvent)
                 DroppedObjectEvent(r);
         }
@@ -406,7 +477,12 @@ void TGBasePanel::FrameDoubleClick(QPoint framePos)
     const QPoint pos = framePos + FFrame->Bounds().topLeft();
     if (TGGraphicControl *object = FFrame->Selection().SoleObjectNear(pos, 2)) {
         std::unique_ptr<TGObjectMenu> menu = TGObjectMenu::Create(*this, *object);
-        if (!menu->RunDoubleClickAction())
+        bool ran = false;
+        {
+            const TUndoStep step = BeginStep(QStringLiteral("Edit"));
+            ran = menu->RunDoubleClickAction();
+        }
+        if (!ran)
             menu->Exec(mapToGlobal(pos));
     }
     FFrame->SetAfterDoubleClick(true);
@@ -466,6 +542,7 @@ void TGBasePanel::PasteFromClipboard()
 
 void TGBasePanel::ClipboardOperation(TClipboardKind kind)
 {
+    const TUndoStep step = BeginStep(ClipboardStepName(kind));
     switch (kind) {
     case TClipboardKind::ckCopy:
         FClipboard.Store(FFrame->Selection().Objects());
@@ -487,6 +564,7 @@ void TGBasePanel::ObjectClipboardOperation(TGGraphicControl *object, TClipboardK
 {
     if (!object)
         return;
+    const TUndoStep step = BeginStep(ClipboardStepName(kind));
     if (FFrame->Selection().Contains(object)) {
         ClipboardOperation(kind);
         return;
@@ -529,6 +607,7 @@ TGGraphicControl *TGBasePanel::PlaceNewObject(std::unique_ptr<TGGraphicControl> 
 
 TGGraphicControl *TGBasePanel::CloneObject(TGGraphicControl &source)
 {
+    const TUndoStep step = BeginStep(QStringLiteral("Clone"));
     TGGraphicControl *copy = FFiler.CloneObject(source, FDesign);
     QCoreApplication::processEvents();
     if (!copy)
@@ -591,8 +670,10 @@ void TGBasePanel::ClearAll()
     update();
 }
 
+// A save purges first; the objects it removed come back with "Undo".
 void TGBasePanel::PurgeStrayObjects()
 {
+    const TUndoStep step = BeginStep(QStringLiteral("Remove Stray Objects"));
     FFrame->ClearSelection();
     FDesign.PurgeStrayObjects();
     update();
@@ -610,7 +691,10 @@ void TGBasePanel::ClampObjects()
 QAction *TGBasePanel::AddMenuCommand(const char *caption, std::function<void()> command)
 {
     QAction *action = FSurfaceMenu->addAction(QString::fromLatin1(caption));
-    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    connect(action, &QAction::triggered, this, [this, caption, command = std::move(command)] {
+        const TUndoStep step = BeginStep(QString::fromLatin1(caption));
+        command();
+    });
     return action;
 }
 

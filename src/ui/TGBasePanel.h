@@ -5,6 +5,7 @@
 #include "core/TFont.h"
 #include "core/TGLabelObjectFiler.h"
 #include "core/TScratchClipboard.h"
+#include "core/TUndoStep.h"
 #include "core/TZoomGuard.h"
 #include "platform/TCursor.h"
 #include "platform/TRect.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -21,6 +23,7 @@ class TClock;
 class TDesign;
 class TGGraphicControl;
 class TGHandle;
+class TUndoHistory;
 
 // The design surface: shows a card's design and edits it with the mouse,
 // the keyboard and its pop-up menu. The design objects are not widgets: the
@@ -35,6 +38,9 @@ class TGHandle;
 // The clipboard commands work through a TScratchClipboard in the program
 // folder; its file and "TempFile.tmp" are deleted when the surface is
 // destroyed.
+//
+// Given an undo history, every command, menu entry and gesture of the
+// surface, its frame and the objects' menus is one undo step (BeginStep).
 class TGBasePanel : public QWidget
 {
 public:
@@ -46,6 +52,16 @@ public:
 
     TDesign &Design() const { return FDesign; }
     TGHandle &Frame() const { return *FFrame; }
+
+    // The history the surface records its steps in; nullptr keeps none. It
+    // must outlive the surface or be taken away first.
+    void SetUndoHistory(TUndoHistory *history);
+    // One undo step named for the user ("Move", "Font"; a menu caption
+    // serves as it is) until the guard goes. See TUndoHistory.
+    TUndoStep BeginStep(const QString &name, const QString &mergeKey = QString()) const;
+    // Nothing happens while a drag, a nudge or a rubber band is under way.
+    void Undo();
+    void Redo();
 
     // The timing rules (paste guard, quick clicks, drag start) read this
     // clock; tests set their own. It must outlive the surface.
@@ -186,8 +202,11 @@ private:
     void PasteFromClipboard();
     void DestroyObject(TGGraphicControl *object);
     void ApplyFrameGrid();
+    void SelectRestored(const std::vector<TGGraphicControl *> &objects);
+    bool InGesture() const;
 
     TDesign &FDesign;
+    TUndoHistory *FHistory = nullptr;
     TGHandle *FFrame;
     std::unique_ptr<QMenu> FSurfaceMenu;
     TGLabelObjectFiler FFiler;

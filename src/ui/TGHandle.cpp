@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -368,6 +369,8 @@ void TGHandle::FrameMouseRelease(QPoint pos, Qt::MouseButton button, Qt::Keyboar
         const QPoint clamped = ClampToSurface(pos);
         if (clamped != FDragStart) {
             const QRect bounds = DraggedBounds(clamped);
+            const TUndoStep step = FSurface.BeginStep(FHitZone == hzMove ? QStringLiteral("Move")
+                                                                         : QStringLiteral("Resize"));
             SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
         }
         FDragShown = false;
@@ -420,10 +423,22 @@ void TGHandle::keyReleaseEvent(QKeyEvent *event)
         FinishNudge();
 }
 
+// Arrow keys pressed one after another on the same objects make one undo
+// step, however many times the keys were let go.
 void TGHandle::FinishNudge()
 {
     FNudging = false;
-    SetBounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5, FNudge.Bottom - FNudge.Top + 5);
+    const QRect bounds(FNudge.Left - 2, FNudge.Top - 2, FNudge.Right - FNudge.Left + 5,
+                       FNudge.Bottom - FNudge.Top + 5);
+    QStringList nudged;
+    for (const TGGraphicControl *object : FSelection.Objects())
+        nudged << object->Name();
+    {
+        const TUndoStep step = FSurface.BeginStep(
+            bounds.size() == FBounds.size() ? QStringLiteral("Move") : QStringLiteral("Resize"),
+            QStringLiteral("nudge:") + nudged.join(QLatin1Char('/')));
+        SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    }
     RepaintSurface();
 }
 

@@ -41,10 +41,17 @@ void TGObjectMenu::Exec(QPoint globalPos)
     FMenu->exec(globalPos);
 }
 
+// Every entry is one undo step, named after the entry, or after its submenu
+// ("Line Thickness" rather than "3 Point").
 QAction *TGObjectMenu::AddCommand(QMenu &menu, const QString &caption, std::function<void()> command)
 {
     QAction *action = menu.addAction(caption);
-    QObject::connect(action, &QAction::triggered, FMenu.get(), [command = std::move(command)] { command(); });
+    const QString stepName = &menu == FMenu.get() ? caption : menu.title();
+    TGBasePanel &panel = FPanel;
+    QObject::connect(action, &QAction::triggered, FMenu.get(), [&panel, stepName, command = std::move(command)] {
+        const TUndoStep step = panel.BeginStep(stepName);
+        command();
+    });
     return action;
 }
 

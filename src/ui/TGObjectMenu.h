@@ -20,7 +20,8 @@ class TPen;
 // then those of its kind. A kind with entries of its own derives from this
 // class and names it in its row of the kinds' table (TKindEditing); every
 // other kind gets the shared entries alone. The menu is built when it is about to be shown and its
-// checks are refreshed as it opens.
+// checks are refreshed as it opens. Each entry added through AddCommand or
+// AddCheckable is one undo step, dialogs it opens included.
 class TGObjectMenu
 {
 public:

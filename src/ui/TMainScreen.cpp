@@ -48,6 +48,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWhatsThis>
@@ -133,6 +134,7 @@ void TMainScreen::CreateControls()
     // The design goes to 100 % for reading and writing through the surface,
     // so that the card on screen keeps the design's size.
     FDocument.ZoomView = [this](float zoom) { FBusinessCardPanel->SetZoom(zoom); };
+    FBusinessCardPanel->SetUndoHistory(&FDocument.History());
     FBusinessCardPanel->setObjectName(QStringLiteral("BusinessCardPanel"));
     FBusinessCardPanel->move(CardLeft, CardTop);
     FBusinessCardPanel->SetPointing(true);
@@ -317,6 +319,39 @@ QAction *TMainScreen::AddMenuCommand(QMenu &menu, const char *name, const char *
     return action;
 }
 
+// "&Undo" and "&Redo" name the step they take back or make again ("&Undo
+// Move") and are enabled only when there is one. Their keys are the
+// window's: they work wherever the focus is in it.
+void TMainScreen::AddUndoCommands(QMenu &edit)
+{
+    FUndoAction = AddMenuCommand(edit, "mnuUndo", "&Undo", [this] { FBusinessCardPanel->Undo(); });
+    FUndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    FRedoAction = AddMenuCommand(edit, "mnuRedo", "&Redo", [this] { FBusinessCardPanel->Redo(); });
+    FRedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QUndoStack &steps = FDocument.History().Stack();
+    const auto refresh = [this] {
+        UpdateUndoCommands();
+        ShowChangesMade();
+    };
+    connect(&steps, &QUndoStack::indexChanged, this, refresh);
+    connect(&steps, &QUndoStack::cleanChanged, this, refresh);
+    UpdateUndoCommands();
+}
+
+void TMainScreen::UpdateUndoCommands()
+{
+    const QUndoStack &steps = FDocument.History().Stack();
+    const auto caption = [](const char *command, QString step) {
+        // The step's name is shown as it is, not as a mnemonic.
+        step.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return step.isEmpty() ? QString::fromLatin1(command) : QString::fromLatin1(command) + u' ' + step;
+    };
+    FUndoAction->setText(caption("&Undo", steps.undoText()));
+    FUndoAction->setEnabled(steps.canUndo());
+    FRedoAction->setText(caption("&Redo", steps.redoText()));
+    FRedoAction->setEnabled(steps.canRedo());
+}
+
 // The card's own commands, where users look for them first. The card and its
 // selection frame take these keys themselves, wherever the focus is in the
 // window, so the entries only show them.
@@ -389,6 +424,8 @@ void TMainScreen::CreateMenus()
         std::make_unique<TRecentFilesMenu>(file, [this](const QString &fileName) { RecentFileClick(fileName); });
 
     QMenu &edit = *menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddUndoCommands(edit);
+    edit.addSeparator();
     AddCardCommands(edit);
     edit.addSeparator();
     FDefaultFontAction = AddMenuCommand(edit, "mnuDefaultFont", "&Default Font - ", [this] { mnuDefaultFontClick(); });
@@ -534,8 +571,14 @@ void TMainScreen::OpenGivenFile(const QString &fileName)
 void TMainScreen::SetChangesMade(bool value)
 {
     FDocument.SetChangesMade(value);
-    Cancelbutton->setVisible(value);
-    Savebutton->setVisible(value);
+    ShowChangesMade();
+}
+
+void TMainScreen::ShowChangesMade()
+{
+    const bool changed = FDocument.ChangesMade();
+    Cancelbutton->setVisible(changed);
+    Savebutton->setVisible(changed);
     Savebutton->setText(CurrentFileName().isEmpty() ? QStringLiteral("Save As") : QStringLiteral("Save"));
     FSaveAction->setEnabled(!CurrentFileName().isEmpty());
 }
@@ -552,10 +595,14 @@ void TMainScreen::Setbuttons()
         action->setEnabled(FPrintingAvailable);
 }
 
+// A change an undo step records counts through the history; one that no
+// step records counts until the design is saved.
 void TMainScreen::PanelLabelChanged()
 {
-    if (!FLoading)
-        SetChangesMade(true);
+    if (FLoading)
+        return;
+    FDocument.NoteChange();
+    ShowChangesMade();
 }
 
 bool TMainScreen::CheckSaveNeeded()
@@ -959,6 +1006,7 @@ void TMainScreen::mnuSetorChangeBackgroundArtClick()
 // reported and the card keeps what it had.
 void TMainScreen::TakeBackgroundArt(const QString &fileName)
 {
+    const TUndoStep step = FBusinessCardPanel->BeginStep(QStringLiteral("Background Art"));
     try {
         FDocument.SetBackgroundArt(fileName);
     } catch (const EQuandrelError &error) {
@@ -966,7 +1014,6 @@ void TMainScreen::TakeBackgroundArt(const QString &fileName)
         return;
     }
     FBusinessCardPanel->update();
-    SetChangesMade(true);
 }
 
 void TMainScreen::SetPanelPersonalInfo()

@@ -75,6 +75,8 @@ private:
     QToolButton *AddToggle(QHBoxLayout &bar, const char *name, const char *hint);
     QPushButton *AddBarButton(QHBoxLayout &bar, const char *name, const char *caption, std::function<void()> command);
     QAction *AddMenuCommand(QMenu &menu, const char *name, const char *caption, std::function<void()> command);
+    void AddUndoCommands(QMenu &edit);
+    void UpdateUndoCommands();
     void AddCardCommands(QMenu &edit);
     void SelectAllOnCard();
     bool IsCardArea(const QObject *watched) const;
@@ -87,6 +89,8 @@ private:
 
     // The document.
     void SetChangesMade(bool value);
+    // The Save and Cancel buttons and the Save entry follow the document.
+    void ShowChangesMade();
     void Setbuttons();
     void PanelLabelChanged();
     // Offers to save unsaved changes; false when the command that asks must
@@ -197,6 +201,8 @@ private:
     QMenu *FFileMenu = nullptr;
     QAction *FSaveAction = nullptr;
     QAction *FDefaultFontAction = nullptr;
+    QAction *FUndoAction = nullptr;
+    QAction *FRedoAction = nullptr;
     std::vector<QAction *> FPrintingActions;
     std::unique_ptr<TRecentFilesMenu> FRecentFiles;
     std::unique_ptr<TPrintCommands> FPrintCommands;

@@ -21,6 +21,7 @@
 #include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
+#include "ui/TGVodirOrizMenu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -108,7 +109,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
          PreparedBy(&TakeCardFont), StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
-        {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
+        {TGVodirOriz::StaticClassName, MenuOf<TGVodirOrizMenu, TGVodirOriz>(), {S::psVodirOriz}, {},
+         StepOf(&TPanel::EditNewVodirOriz), true},
         {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},
          StepOf(&TPanel::EditNewCircleText), true},
     };

@@ -6,6 +6,7 @@
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TBCShapes.h"
 #include "objects/graphics/TGLineShape.h"
+#include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGPLabel.h"
 
@@ -151,6 +152,14 @@ private Q_SLOTS:
         FillWithShapesAndLines(shapes);
         TGLabelObjectFiler(StandardClasses()).SaveToFile(shapes, Path("shapes.qdl"));
 
+        TDesign effects;
+        auto text = SampleDesign::Placed<TGVodirOriz>("Special1");
+        text->SetBounds(20, 20, 300, 100);
+        text->SetCaption(QStringLiteral("Effects"));
+        text->SetShadowDepth(3);
+        effects.Add(std::move(text));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(effects, Path("effects.qdl"));
+
         QImage red(8, 8, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(Path("red.bmp"), "BMP"));
@@ -265,6 +274,27 @@ private Q_SLOTS:
         const QImage rendered(picture, output.endsWith(QLatin1String("BMP")) ? "BMP" : "PNG");
         QCOMPARE(rendered.size(), size);
         QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), SurfacePicture(Path("shapes.qdl"), zoom));
+    }
+
+    // The gradient letters, their shadow and outline, as on the surface.
+    void renderDrawsEffectsText()
+    {
+        const QString picture = Path("effects.png");
+        const TRun run = RunBatch({QStringLiteral("render"), Path("effects.qdl"), picture});
+        QCOMPARE(run.Status, 0);
+        const QImage rendered = QImage(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered, SurfacePicture(Path("effects.qdl"), 1.0f));
+        int blueish = 0, yellowish = 0, grey = 0;
+        for (int y = 0; y < rendered.height(); ++y)
+            for (int x = 0; x < rendered.width(); ++x) {
+                const QColor pixel = rendered.pixelColor(x, y);
+                blueish += pixel.blue() > 200 && pixel.red() < 60;
+                yellowish += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 60;
+                grey += pixel.rgb() == qRgb(128, 128, 128);
+            }
+        QVERIFY(blueish > 50);
+        QVERIFY(yellowish > 50);
+        QVERIFY(grey > 50);
     }
 
     // The art is stretched over the card, under the objects, into the

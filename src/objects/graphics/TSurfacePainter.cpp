@@ -1,0 +1,89 @@
+#include "objects/graphics/TSurfacePainter.h"
+
+#include "platform/Screen.h"
+#include "platform/TDeviceMapping.h"
+#include "platform/pictures/ImageLimits.h"
+
+#include <QPainter>
+
+namespace {
+
+// Beyond this many printed tiles a texture is laid as one tiled brush: a
+// tiny picture on a large surface must not become a page of separate images.
+constexpr qint64 MaxPrintedTiles = 4096;
+
+void FillBands(QPainter &painter, const QRect &area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
+{
+    for (int band = 0; band < SurfaceFill::GradientBands; ++band) {
+        const TRect rect = SurfaceFill::BandRect(direction, band, area.size());
+        if (rect.Width() > 0 && rect.Height() > 0)
+            painter.fillRect(rect.ToQRect().translated(area.topLeft()), QColor(SurfaceFill::BandColor(ends, band)));
+    }
+}
+
+bool FitsPictureLimits(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= ImageLimits::MaxSide
+           && size.height() <= ImageLimits::MaxSide
+           && qint64(size.width()) * size.height() * 4 <= ImageLimits::MaxDecodedBytes;
+}
+
+} // namespace
+
+void TSurfacePainter::PaintGradient(QPainter &painter, QSize size, TFillDirection direction,
+                                    const SurfaceFill::TGradientEnds &ends)
+{
+    if (!FitsPictureLimits(size))
+        return FillBands(painter, QRect(QPoint(), size), direction, ends);
+    if (FGradient.size() != size || FGradientDirection != direction || FGradientFirst != ends.First
+        || FGradientLast != ends.Last) {
+        FGradient = QImage(size, QImage::Format_RGB32);
+        QPainter bands(&FGradient);
+        FillBands(bands, QRect(QPoint(), size), direction, ends);
+        FGradientDirection = direction;
+        FGradientFirst = ends.First;
+        FGradientLast = ends.Last;
+    }
+    painter.drawImage(0, 0, FGradient);
+}
+
+void TSurfacePainter::PrintGradient(QPainter &painter, const QRect &area, TFillDirection direction,
+                                    const SurfaceFill::TGradientEnds &ends)
+{
+    FillBands(painter, area, direction, ends);
+}
+
+void TSurfacePainter::PaintTexture(QPainter &painter, const QImage &picture, QSize area, float zoom)
+{
+    if (picture.width() < 1 || picture.height() < 1)
+        return;
+    const QSize tile = SurfaceFill::TileSize(picture.size(), zoom);
+    const QImage scaled = tile == picture.size() || !FitsPictureLimits(tile) ? picture : picture.scaled(tile);
+    // A brush tiles from the painter's origin, the object's corner.
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(QRect(QPoint(), area), QBrush(scaled));
+}
+
+// Every tile draws the same picture, which a PDF stores once. The preview
+// records these same tiles: it replays pictures at the screen's own depth,
+// so it needs no composed picture of its own.
+void TSurfacePainter::PrintTexture(QPainter &painter, const TDeviceMapping &device, const QRect &area,
+                                   const QImage &picture)
+{
+    if (picture.width() < 1 || picture.height() < 1)
+        return;
+    const QSize tile = SurfaceFill::PrintTileSize(picture.size(), device.DpiX() / Screen::PixelsPerInch,
+                                                  device.DpiY() / Screen::PixelsPerInch);
+    const qint64 tiles = (qint64(area.width()) / tile.width() + 1) * (qint64(area.height()) / tile.height() + 1);
+    if (tiles > MaxPrintedTiles || !FitsPictureLimits(tile)) {
+        const QImage scaled = FitsPictureLimits(tile) ? picture.scaled(tile) : picture;
+        painter.setBrushOrigin(area.topLeft());
+        painter.fillRect(area, QBrush(scaled));
+        return;
+    }
+    // No hairline of paper shows between neighbours.
+    const QSizeF overlap(device.DpiX() * 0.01, device.DpiY() * 0.01);
+    for (int y = 0; y < area.height(); y += tile.height())
+        for (int x = 0; x < area.width(); x += tile.width())
+            painter.drawImage(QRectF(QPointF(area.left() + x, area.top() + y), QSizeF(tile) + overlap), picture);
+}

@@ -154,7 +154,8 @@ private Q_SLOTS:
 
         TDesign effects;
         auto text = SampleDesign::Placed<TGVodirOriz>("Special1");
-        text->SetBounds(20, 20, 300, 100);
+        // Five pixels wide: the box takes the width of its text.
+        text->SetBounds(20, 20, 5, 100);
         text->SetCaption(QStringLiteral("Effects"));
         text->SetShadowDepth(3);
         effects.Add(std::move(text));

@@ -290,7 +290,7 @@ private Q_SLOTS:
         const QFontMetrics metrics(text->Font().ToQFont());
         const double baselineShift = (metrics.ascent() - 0.88 * text->Font().ToQFont().pixelSize()) * scale;
         const double tolerance = scale + 1;
-        QVERIFY2(std::abs(printed.left() - shown.left()) <= tolerance, qPrintable(QStringLiteral("%1 %2").arg(printed.left()).arg(shown.left())));
+        QVERIFY(std::abs(printed.left() - shown.left()) <= tolerance);
         QVERIFY(std::abs(printed.right() - shown.right()) <= tolerance);
         QVERIFY(std::abs(printed.top() + baselineShift - shown.top()) <= tolerance);
         QVERIFY(std::abs(printed.bottom() + baselineShift - shown.bottom()) <= tolerance);

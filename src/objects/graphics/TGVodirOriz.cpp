@@ -186,11 +186,7 @@ void TGVodirOriz::Paint(QPainter &painter, const TPaintContext &context)
     context.UseDevicePixels(painter);
     const QRect box = context.Printing() ? context.DeviceBox() : QRect(0, 0, Width(), Height());
     TCanvas canvas(painter);
-    if (!FControlTransparent || FBorderStyle == TBorderStyle::bsSingle) {
-        canvas.SetBrush(FBGColor, FControlTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid);
-        canvas.SetPen(TColors::clBlack, FBorderStyle == TBorderStyle::bsSingle ? TPenStyle::psSolid : TPenStyle::psClear, 1);
-        canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-    }
+    PaintBox(canvas, box);
     if (text.isEmpty())
         return PaintEmptyCaption(painter, context);
     if (DrawnShadowDepth() >= 1 && FShadowOrientation != TShadowOrientation::sdNone)
@@ -203,6 +199,17 @@ void TGVodirOriz::Paint(QPainter &painter, const TPaintContext &context)
         canvas.SetPen(FOutlineColor, FOutlineStyle, context.Printing() ? context.Device().PenWidth(-width) : width);
         canvas.StrokePath(path);
     }
+}
+
+// A transparent box shows only its border, if it has one.
+void TGVodirOriz::PaintBox(TCanvas &canvas, const QRect &box) const
+{
+    const bool bordered = FBorderStyle == TBorderStyle::bsSingle;
+    if (FControlTransparent && !bordered)
+        return;
+    canvas.SetBrush(FBGColor, FControlTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid);
+    canvas.SetPen(TColors::clBlack, bordered ? TPenStyle::psSolid : TPenStyle::psClear, 1);
+    canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
 }
 
 // Nothing fits: on the surface the box is crossed so that the object can
@@ -230,8 +237,9 @@ void TGVodirOriz::PaintFace(QPainter &painter, const TPaintContext &context, con
     painter.setClipPath(letters, Qt::IntersectClip);
     const bool printing = context.Printing();
     const TDeviceMapping &device = context.Device();
-    const QRect area = printing ? context.DeviceBox().adjusted(-int(std::lround(PrintedFillReachInches * device.DpiX())),
-                                                               -int(std::lround(PrintedFillReachInches * device.DpiY())), 0, 0)
+    const QPoint reach(int(std::lround(PrintedFillReachInches * device.DpiX())),
+                       int(std::lround(PrintedFillReachInches * device.DpiY())));
+    const QRect area = printing ? context.DeviceBox().adjusted(-reach.x(), -reach.y(), 0, 0)
                                 : QRect(0, 0, Width(), Height());
     switch (FSurfaceType) {
     case Gsstext::TSurfaceType::stNormal:

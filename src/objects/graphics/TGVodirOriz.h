@@ -11,6 +11,7 @@
 #include <QString>
 
 class QPainterPath;
+class TCanvas;
 
 // Special-effects text: letters filled with a colour, gradient or texture,
 // with an outline and a drop shadow, over an optional box.
@@ -82,6 +83,7 @@ public:
 private:
     struct TLetters;
     TLetters Letters(const QString &text, const TPaintContext &context) const;
+    void PaintBox(TCanvas &canvas, const QRect &box) const;
     void PaintEmptyCaption(QPainter &painter, const TPaintContext &context) const;
     void PaintFace(QPainter &painter, const TPaintContext &context, const QPainterPath &letters);
 

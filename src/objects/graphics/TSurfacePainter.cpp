@@ -12,12 +12,15 @@ namespace {
 // tiny picture on a large surface must not become a page of separate images.
 constexpr qint64 MaxPrintedTiles = 4096;
 
+// Bands the clip leaves out entirely are not drawn: on paper each one
+// costs the page its own operators.
 void FillBands(QPainter &painter, const QRect &area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
 {
+    const QRectF visible = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(area);
     for (int band = 0; band < SurfaceFill::GradientBands; ++band) {
-        const TRect rect = SurfaceFill::BandRect(direction, band, area.size());
-        if (rect.Width() > 0 && rect.Height() > 0)
-            painter.fillRect(rect.ToQRect().translated(area.topLeft()), QColor(SurfaceFill::BandColor(ends, band)));
+        const QRect rect = SurfaceFill::BandRect(direction, band, area.size()).ToQRect().translated(area.topLeft());
+        if (!rect.isEmpty() && visible.intersects(rect))
+            painter.fillRect(rect, QColor(SurfaceFill::BandColor(ends, band)));
     }
 }
 

@@ -265,9 +265,10 @@ private Q_SLOTS:
     }
 
     // Print places the same letters at the page's resolution, with its own
-    // baseline rule: at 300 dpi the letters land within a pixel of the
-    // screen's across, and within the difference of the baselines
-    // (0.88 of the size against the font's ascent) plus a pixel down.
+    // baseline rule. Compared at 300 dpi, the inked area's edges lie within
+    // one screen pixel and one page pixel (4 page pixels) of the screen's,
+    // once the print is moved by the baselines' difference (0.88 of the
+    // size against the font's ascent, about 5 page pixels at 48 points).
     void printAgreesWithTheScreen()
     {
         auto text = Letters(QStringLiteral("Card"), Gsstext::TSurfaceType::stGradientFill, QSize(200, 80));

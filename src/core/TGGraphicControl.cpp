@@ -120,6 +120,10 @@ void TGGraphicControl::DrawOnto(QPainter &painter, int x, int y, const TPaintCon
 
 void TGGraphicControl::DrawClipped(QPainter &painter, QPoint at, const TPaintContext &context)
 {
+    // The clip takes the bounds the content's layout settles on: a box read
+    // from a file may be refitted by the first paint, and a one-time
+    // picture (export, the batch tool's render) gets no second paint.
+    LayOutContent();
     // Every state a PDF page saves and restores costs it operators: an
     // object the page neither clips nor moves (the report has placed it) is
     // drawn within the caller's saved state.

@@ -172,6 +172,12 @@ void TCanvas::Polygon(const QPolygon &points)
     FPainter.drawPolygon(centred);
 }
 
+void TCanvas::StrokePath(const QPainterPath &path)
+{
+    ApplyPen();
+    FPainter.drawPath(path);
+}
+
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint from = FPenPosition;

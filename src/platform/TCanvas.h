@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPoint>
 
+class QPainterPath;
 class QPolygon;
 
 // Drawing in whole pixels with the classic canvas rules, over any QPainter:
@@ -35,6 +36,9 @@ public:
     void MoveTo(int x, int y) { FPenPosition = QPoint(x, y); }
     void LineTo(int x, int y);
     void FillRect(const QRect &rect, TColor color);
+    // The path's outline with the pen, unfilled: special-effects text
+    // outlines its letters so, on the screen and on the report alike.
+    void StrokePath(const QPainterPath &path);
 
 private:
     // The outline path runs through the centres of these pixels.

@@ -6,6 +6,7 @@
 #include "core/TGGraphicControl.h"
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TDidedErero.h"
+#include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPCircleText.h"
@@ -125,7 +126,12 @@ void TGBusinessCardPanel32::EditNewDidedErero(TDidedErero &shape)
 
 void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &) {}
 
-void TGBusinessCardPanel32::EditNewVodirOriz(TGVodirOriz &) {}
+// The new text fits its box to its letters at once, as the properties
+// dialog's OK will also do once that dialog opens here.
+void TGBusinessCardPanel32::EditNewVodirOriz(TGVodirOriz &text)
+{
+    text.LayOutContent();
+}
 
 void TGBusinessCardPanel32::EditNewCircleText(TGPCircleText &text)
 {

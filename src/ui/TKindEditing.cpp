@@ -22,6 +22,7 @@
 #include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
+#include "ui/TGVodirOrizMenu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -110,7 +111,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TDidedErero::StaticClassName, MenuOf<TDidedEreroMenu, TDidedErero>(), {S::psDidedErero}, {},
          StepOf(&TPanel::EditNewDidedErero), true},
         {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
-        {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
+        {TGVodirOriz::StaticClassName, MenuOf<TGVodirOrizMenu, TGVodirOriz>(), {S::psVodirOriz}, {},
+         StepOf(&TPanel::EditNewVodirOriz), true},
         {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},
          StepOf(&TPanel::EditNewCircleText), true},
     };

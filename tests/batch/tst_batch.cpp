@@ -7,6 +7,7 @@
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TBCShapes.h"
 #include "objects/graphics/TGLineShape.h"
+#include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGPLabel.h"
 
@@ -155,6 +156,14 @@ private Q_SLOTS:
         TDesign multiPurpose;
         ShapeCard::Fill(multiPurpose);
         TGLabelObjectFiler(StandardClasses()).SaveToFile(multiPurpose, Path("multipurpose.qdl"));
+        TDesign effects;
+        auto text = SampleDesign::Placed<TGVodirOriz>("Special1");
+        // Five pixels wide: the box takes the width of its text.
+        text->SetBounds(20, 20, 5, 100);
+        text->SetCaption(QStringLiteral("Effects"));
+        text->SetShadowDepth(3);
+        effects.Add(std::move(text));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(effects, Path("effects.qdl"));
 
         QImage red(8, 8, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -294,6 +303,27 @@ private Q_SLOTS:
         // Not a blank card: the textured ellipse's centre shows the texture.
         const QRgb centre = surface.pixel(int(278 * zoom.toFloat()), int(46 * zoom.toFloat()));
         QVERIFY(centre == qRgb(255, 200, 0) || centre == qRgb(0, 100, 0));
+    }
+
+    // The gradient letters, their shadow and outline, as on the surface.
+    void renderDrawsEffectsText()
+    {
+        const QString picture = Path("effects.png");
+        const TRun run = RunBatch({QStringLiteral("render"), Path("effects.qdl"), picture});
+        QCOMPARE(run.Status, 0);
+        const QImage rendered = QImage(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered, SurfacePicture(Path("effects.qdl"), 1.0f));
+        int blueish = 0, yellowish = 0, grey = 0;
+        for (int y = 0; y < rendered.height(); ++y)
+            for (int x = 0; x < rendered.width(); ++x) {
+                const QColor pixel = rendered.pixelColor(x, y);
+                blueish += pixel.blue() > 200 && pixel.red() < 60;
+                yellowish += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 60;
+                grey += pixel.rgb() == qRgb(128, 128, 128);
+            }
+        QVERIFY(blueish > 50);
+        QVERIFY(yellowish > 50);
+        QVERIFY(grey > 50);
     }
 
     // The art is stretched over the card, under the objects, into the

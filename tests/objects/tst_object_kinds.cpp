@@ -240,6 +240,12 @@ private Q_SLOTS:
         text.SetSurfaceType(Gsstext::TSurfaceType::stBrushTransparent);
         QVERIFY(text.Image().IsEmpty());
         QCOMPARE(text.OutlineStyle(), TPenStyle::psSolid);
+        // Away to a plain face and back: the texture does not come back.
+        text.Image().SetData(QByteArray("\x02\0\0\0BM", 6));
+        text.SetSurfaceType(Gsstext::TSurfaceType::stBrushImage);
+        text.SetSurfaceType(Gsstext::TSurfaceType::stNormal);
+        text.SetSurfaceType(Gsstext::TSurfaceType::stBrushImage);
+        QVERIFY(text.Image().IsEmpty());
     }
 
     // The setters' helping hand (the rows above) is for the user only: a

@@ -6,6 +6,7 @@
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TGLabelShapes.h"
+#include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGPLabel.h"
 
 #include <QFile>
@@ -220,6 +221,43 @@ private Q_SLOTS:
         QVERIFY(coloured > 1000);
         QVERIFY(compared > coloured);
 
+        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), output})
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+        QSet<QString> stored;
+        for (const QString &row : rows)
+            stored << row.simplified().section(u' ', 10, 11);
+        QVERIFY(rows.size() > 10);
+        QCOMPARE(stored.size(), 1);
+    }
+
+    // Textured letters print on every card as paths filled with one stored
+    // picture.
+    void printsEffectsTextWithItsTextureStoredOnce()
+    {
+        TDesign design;
+        auto text = std::make_unique<TGVodirOriz>();
+        text->SetName(QStringLiteral("Effects"));
+        text->SetBounds(10, 10, 300, 100);
+        text->SetCaption(QStringLiteral("HIHI"));
+        text->SetSurfaceType(Gsstext::TSurfaceType::stBrushImage);
+        QImage texture(8, 8, QImage::Format_RGB32);
+        texture.fill(qRgb(0, 160, 0));
+        text->Image().SetImage(texture);
+        design.Add(std::move(text));
+        const QString designFile = Path(QStringLiteral("effects.qdl"));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(design, designFile);
+        const QString output = Path(QStringLiteral("effects.pdf"));
+
+        const TRun run = RunBatch({"print", designFile, output});
+        QCOMPARE(run.Status, 0);
+        const TPdf pdf = ReadPdf(output);
+        QVERIFY(!pdf.Text.contains(QLatin1String("HIHI")));
+        int green = 0;
+        for (int y = 0; y < pdf.FirstPage.height(); ++y)
+            for (int x = 0; x < pdf.FirstPage.width(); ++x)
+                green += pdf.FirstPage.pixelColor(x, y).green() > 120 && pdf.FirstPage.pixelColor(x, y).red() < 80;
+        QVERIFY(green > 10 * 20);
         const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), output})
                                      .split(u'\n', Qt::SkipEmptyParts)
                                      .mid(2);

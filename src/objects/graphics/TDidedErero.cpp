@@ -3,10 +3,8 @@
 #include "core/PropertyBuilder.h"
 #include "objects/graphics/ShapeOutline.h"
 #include "objects/graphics/SurfaceFill.h"
-#include "platform/Screen.h"
 #include "platform/TCanvas.h"
 #include "platform/TPainterStateGuard.h"
-#include "platform/pictures/ImageLimits.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,10 +15,6 @@ namespace {
 
 using ShapeOutline::TKind;
 using ShapeOutline::TOutline;
-
-// Beyond this many printed tiles a texture is laid as one tiled brush: a
-// tiny picture on a large shape must not become a page of separate images.
-constexpr qint64 MaxPrintedTiles = 4096;
 
 QPainterPath OutlinePath(const TOutline &outline)
 {
@@ -80,39 +74,6 @@ TOutline OnDevice(const TOutline &outline, const TPaintContext &context)
     for (QPoint &point : mapped.Points)
         point = context.DevicePoint(point);
     return mapped;
-}
-
-// The bands over the area, each in its colour. What lies outside the
-// painter's clip would be cut away, so it is not drawn at all.
-void FillBands(QPainter &painter, const QRect &area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
-{
-    const QRect visible = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & area : area;
-    for (int band = 0; band < SurfaceFill::GradientBands; ++band) {
-        const QRect inArea = SurfaceFill::BandRect(direction, band, area.size()).ToQRect();
-        const QRect shown = inArea.translated(area.topLeft()) & visible;
-        if (!shown.isEmpty())
-            painter.fillRect(shown, QColor(SurfaceFill::BandColor(ends, band)));
-    }
-}
-
-// The bands on the page's own pixels. Without a transform and a pen, the PDF
-// writer puts each band down as one colour and one rectangle; under a
-// transform it wraps every fill in a saved state of its own, and a sheet of
-// gradients is mostly such fills.
-void PrintBands(QPainter &painter, QSize area, TFillDirection direction, const SurfaceFill::TGradientEnds &ends)
-{
-    const TPainterStateGuard state(painter);
-    const QRect onPage = painter.combinedTransform().mapRect(QRect(QPoint(), area));
-    painter.resetTransform();
-    painter.setPen(Qt::NoPen);
-    FillBands(painter, onPage, direction, ends);
-}
-
-bool FitsPictureLimits(QSize size)
-{
-    return size.width() > 0 && size.height() > 0 && size.width() <= ImageLimits::MaxSide
-           && size.height() <= ImageLimits::MaxSide
-           && qint64(size.width()) * size.height() * 4 <= ImageLimits::MaxDecodedBytes;
 }
 
 QRgb PlainRgb(TColor color)
@@ -289,23 +250,9 @@ void TDidedErero::PaintGradient(QPainter &painter, const TPaintContext &context)
 {
     const SurfaceFill::TGradientEnds ends =
         SurfaceFill::Ends(FFillDirection, PlainRgb(FBackColor), PlainRgb(FGradientToColor));
-    // On paper the bands are drawn as they are, over the object's own place,
-    // so the last band reaches the paper and the page stays vectors.
     if (context.Printing())
-        return PrintBands(painter, context.DeviceBox().size(), FFillDirection, ends);
-    const QSize size(Width(), Height());
-    if (!FitsPictureLimits(size))
-        return FillBands(painter, QRect(QPoint(), size), FFillDirection, ends);
-    if (FGradient.size() != size || FGradientDirection != FFillDirection || FGradientFirst != ends.First
-        || FGradientLast != ends.Last) {
-        FGradient = QImage(size, QImage::Format_RGB32);
-        QPainter bands(&FGradient);
-        FillBands(bands, QRect(QPoint(), size), FFillDirection, ends);
-        FGradientDirection = FFillDirection;
-        FGradientFirst = ends.First;
-        FGradientLast = ends.Last;
-    }
-    painter.drawImage(0, 0, FGradient);
+        return TSurfacePainter::PrintGradient(painter, context.DeviceBox(), FFillDirection, ends);
+    FSurface.PaintGradient(painter, QSize(Width(), Height()), FFillDirection, ends);
 }
 
 // Tiles start at the object's corner, not at the shape's box; a picture
@@ -313,37 +260,7 @@ void TDidedErero::PaintGradient(QPainter &painter, const TPaintContext &context)
 void TDidedErero::PaintTexture(QPainter &painter, const TPaintContext &context) const
 {
     const QImage picture = FImage.Image();
-    if (picture.width() < 1 || picture.height() < 1)
-        return;
     if (context.Printing())
-        return PrintTexture(painter, context, picture);
-    const QSize tile = SurfaceFill::TileSize(picture.size(), ZoomFactor());
-    const QImage scaled = tile == picture.size() || !FitsPictureLimits(tile) ? picture : picture.scaled(tile);
-    // A brush tiles from the painter's origin, the object's corner.
-    painter.setBrushOrigin(0, 0);
-    painter.fillRect(QRect(0, 0, Width(), Height()), QBrush(scaled));
-}
-
-// Each printed tile reaches a hundredth of an inch past its step to the
-// right and below, so no hairline of paper shows between neighbours. Every
-// tile draws the same picture, which a PDF stores once. The preview records
-// these same tiles: it replays pictures at the screen's own depth, so it
-// needs no composed picture of its own.
-void TDidedErero::PrintTexture(QPainter &painter, const TPaintContext &context, const QImage &picture) const
-{
-    const TDeviceMapping &device = context.Device();
-    const QSize tile = SurfaceFill::PrintTileSize(picture.size(), device.DpiX() / Screen::PixelsPerInch,
-                                                  device.DpiY() / Screen::PixelsPerInch);
-    const QRect area = context.DeviceBox();
-    const qint64 tiles = (qint64(area.width()) / tile.width() + 1) * (qint64(area.height()) / tile.height() + 1);
-    if (tiles > MaxPrintedTiles || !FitsPictureLimits(tile)) {
-        const QImage scaled = FitsPictureLimits(tile) ? picture.scaled(tile) : picture;
-        painter.setBrushOrigin(0, 0);
-        painter.fillRect(area, QBrush(scaled));
-        return;
-    }
-    const QSizeF overlap(device.DpiX() * 0.01, device.DpiY() * 0.01);
-    for (int y = 0; y < area.height(); y += tile.height())
-        for (int x = 0; x < area.width(); x += tile.width())
-            painter.drawImage(QRectF(QPointF(x, y), QSizeF(tile) + overlap), picture);
+        return TSurfacePainter::PrintTexture(painter, context.Device(), context.DeviceBox(), picture);
+    TSurfacePainter::PaintTexture(painter, picture, QSize(Width(), Height()), ZoomFactor());
 }

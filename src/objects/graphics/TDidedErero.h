@@ -3,11 +3,10 @@
 #include "core/Enumerations.h"
 #include "core/TBitmap.h"
 #include "core/TGGraphicControl.h"
+#include "objects/graphics/TSurfacePainter.h"
 #include "platform/TColor.h"
 
-#include <QImage>
 #include <QString>
-
 
 // The multi-purpose shape: one of ten outlines with a transparent, solid,
 // textured or gradient surface, an outline pen and a drop shadow.
@@ -69,7 +68,6 @@ private:
     void PaintSurface(QPainter &painter, const TPaintContext &context);
     void PaintGradient(QPainter &painter, const TPaintContext &context);
     void PaintTexture(QPainter &painter, const TPaintContext &context) const;
-    void PrintTexture(QPainter &painter, const TPaintContext &context, const QImage &picture) const;
 
     TColor FBackColor = TColors::clRed;
     TFillDirection FFillDirection = TFillDirection::gdUp;
@@ -90,10 +88,5 @@ private:
     Gsshape::TSurfaceType FSurfaceType = Gsshape::TSurfaceType::stGradientFill;
     qint32 FVectors = 10;
     QString FLastBitmapFileNameandPath;
-    // The gradient as last drawn on screen, redrawn only when its size,
-    // colours or direction differ: an ordinary repaint is one copy.
-    QImage FGradient;
-    TFillDirection FGradientDirection = TFillDirection::gdUp;
-    QRgb FGradientFirst = 0;
-    QRgb FGradientLast = 0;
+    TSurfacePainter FSurface;
 };

@@ -4,9 +4,14 @@
 #include "core/TBitmap.h"
 #include "core/TFont.h"
 #include "core/TGGraphicControl.h"
+#include "objects/graphics/TSurfacePainter.h"
+#include "objects/graphics/TVodirOrizLayout.h"
 #include "platform/TColor.h"
 
 #include <QString>
+
+class QPainterPath;
+class TCanvas;
 
 // Special-effects text: letters filled with a colour, gradient or texture,
 // with an outline and a drop shadow, over an optional box.
@@ -18,6 +23,27 @@ public:
     TGVodirOriz();
 
     bool IsComplexToPrint() const override { return true; }
+
+    // Box, shadow, face and outline of the letters. On paper the letters are
+    // set in the font's point size at the page's resolution, with their
+    // baseline 0.88 of the size below the top, the face's fill reaching 0.03
+    // inch further left and up, and the outline in hundredths of an inch.
+    void Paint(QPainter &painter, const TPaintContext &context) override;
+    // Fits the box to the text (see TVodirOrizLayout) and keeps where the
+    // letters and their shadow go.
+    void LayOutContent() override;
+    void ApplyFont(const TFont &font) override;
+    // The box never shrinks below one pixel either way.
+    void BoundsChanged() override;
+
+    // The caption as far as it fits between the letters' indent and the
+    // right edge, shortened from its end; empty when not one letter fits.
+    QString FittingCaption();
+    const TVodirOrizLayout::TResult &Layout() const { return FLayout; }
+    // The depth and pen width drawn: a file may hold any number, the
+    // drawing keeps them to what the properties offer.
+    int DrawnShadowDepth() const;
+    int DrawnOutlineWidth() const;
 
     qint32 ShadowDepth() const { return FShadowDepth; }
     void SetShadowDepth(qint32 value) { Update(FShadowDepth, value); }
@@ -55,6 +81,12 @@ public:
     void SetLastBitmapFileNameandPath(const QString &value) { Update(FLastBitmapFileNameandPath, value); }
 
 private:
+    struct TLetters;
+    TLetters Letters(const QString &text, const TPaintContext &context) const;
+    void PaintBox(TCanvas &canvas, const QRect &box) const;
+    void PaintEmptyCaption(QPainter &painter, const TPaintContext &context) const;
+    void PaintFace(QPainter &painter, const TPaintContext &context, const QPainterPath &letters);
+
     qint32 FShadowDepth = 0;
     TShadowOrientation FShadowOrientation = TShadowOrientation::sdDownRight;
     TColor FShadowcolor = TColor(0x808080);
@@ -72,4 +104,9 @@ private:
     qint32 FOutlineWidth = 1;
     Gsstext::TSurfaceType FSurfaceType = Gsstext::TSurfaceType::stGradientFill;
     QString FLastBitmapFileNameandPath;
+
+    TSurfacePainter FSurface;
+    TVodirOrizLayout::TResult FLayout;
+    bool FLayingOut = false;
+    bool FPainting = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/TGObjectMenu.h"
+
+class TGVodirOriz;
+
+// Font, transparency, background colour, border and properties of
+// special-effects text.
+class TGVodirOrizMenu : public TGObjectMenu
+{
+public:
+    TGVodirOrizMenu(TGBasePanel &panel, TGVodirOriz &text);
+
+protected:
+    void AppendKindEntries() override;
+    void UpdateMenuChecks() override;
+
+private:
+    TGVodirOriz &FText;
+    QAction *FTransparentAction = nullptr;
+    QAction *FBorderAction = nullptr;
+};

@@ -8,12 +8,14 @@
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPCircleText.h"
+#include "objects/text/TGPRichBaseLabel.h"
 #include "objects/text/TGSymbolLabel.h"
 #include "ui/TCircleTextProperties.h"
 #include "ui/TGImageMenu.h"
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGPRichBaseLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
 #include "ui/TKindEditing.h"
 
@@ -117,7 +119,11 @@ void TGBusinessCardPanel32::LoadNewClipArt(TGImage &image)
 
 void TGBusinessCardPanel32::EditNewDidedErero(TDidedErero &) {}
 
-void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &) {}
+// The same editor as the object's "Edit" command.
+void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &text)
+{
+    RunMenuEntry(*this, text, TGPRichBaseLabelMenu::EditEntryTag);
+}
 
 void TGBusinessCardPanel32::EditNewVodirOriz(TGVodirOriz &) {}
 

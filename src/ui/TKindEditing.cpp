@@ -20,6 +20,7 @@
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGPRichBaseLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
 
 #include <algorithm>
@@ -107,7 +108,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
         {TGMultiLineLabel::StaticClassName, MenuOf<TGMultiLineLabelMenu, TGMultiLineLabel>(), {S::psMultiLineLabel},
          PreparedBy(&TakeCardFont), StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, {}, {S::psDidedErero}, {}, StepOf(&TPanel::EditNewDidedErero), true},
-        {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
+        {TGPRichBaseLabel::StaticClassName, MenuOf<TGPRichBaseLabelMenu, TGPRichBaseLabel>(), {S::psRichLabel}, {},
+         StepOf(&TPanel::EditNewRichText), true},
         {TGVodirOriz::StaticClassName, {}, {S::psVodirOriz}, {}, StepOf(&TPanel::EditNewVodirOriz), true},
         {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},
          StepOf(&TPanel::EditNewCircleText), true},

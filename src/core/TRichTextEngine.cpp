@@ -10,32 +10,25 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
-#include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
-int LayoutDotsPerInch(int zoomPercent)
-{
-    return std::max(1, int(std::lround(Screen::PixelsPerInch * zoomPercent / 100.0)));
-}
-
 // Layout measures fonts at the design's 96 pixels an inch, whatever the
 // screen or printer: the device a document is painted on only scales it.
-// Editors lay out at other resolutions to show a zoom.
-QPaintDevice *LayoutDevice(int dotsPerInch)
+// (Laying out at the zoom's resolution instead would not do: TrueType
+// fonts round their pixel size to whole pixels, so small zooms would set
+// text wider and break lines elsewhere.)
+QPaintDevice *LayoutDevice()
 {
-    static std::map<int, QImage> devices;
-    auto found = devices.find(dotsPerInch);
-    if (found == devices.end()) {
+    static QImage device = [] {
         QImage image(1, 1, QImage::Format_Mono);
-        const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+        const int dotsPerMeter = int(std::lround(Screen::PixelsPerInch / 0.0254));
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
-        found = devices.emplace(dotsPerInch, image).first;
-    }
-    return &found->second;
+        return image;
+    }();
+    return &device;
 }
 
 } // namespace
@@ -45,32 +38,21 @@ int TRichTextEngine::ZoomPercent(float zoomFactor)
     return int(std::lround(double(zoomFactor) * 100.0));
 }
 
-QSizeF TRichTextEngine::PageSize(QSize objectSize, float zoomFactor)
+QSize TRichTextEngine::PageSize(QSize objectSize, float zoomFactor)
 {
     const double zoom = zoomFactor > 0 ? double(zoomFactor) : 1.0;
-    return QSizeF(objectSize.width() / zoom, objectSize.height() / zoom);
+    return QSize(int(std::lround(objectSize.width() / zoom)), int(std::lround(objectSize.height() / zoom)));
 }
 
 void TRichTextEngine::Prepare(QTextDocument &document)
 {
-    document.documentLayout()->setPaintDevice(LayoutDevice(Screen::PixelsPerInch));
+    document.documentLayout()->setPaintDevice(LayoutDevice());
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
     document.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-}
-
-void TRichTextEngine::SetLayoutZoom(QTextDocument &document, int zoomPercent)
-{
-    document.documentLayout()->setPaintDevice(LayoutDevice(LayoutDotsPerInch(zoomPercent)));
-    document.markContentsDirty(0, document.characterCount());
-}
-
-qreal TRichTextEngine::LayoutScale(int zoomPercent)
-{
-    return qreal(LayoutDotsPerInch(zoomPercent)) / Screen::PixelsPerInch;
 }
 
 void TRichTextEngine::Load(QByteArrayView rtf, QTextDocument &document)
@@ -98,7 +80,9 @@ void TRichTextEngine::PaintFirstPage(QTextDocument &document, QPainter &painter,
 {
     if (page.isEmpty() || zoomPercent <= 0)
         return;
-    document.setPageSize(page);
+    // Setting the page lays the whole document out again, even at the same size.
+    if (document.pageSize() != page)
+        document.setPageSize(page);
     const TPainterStateGuard state(painter);
     painter.scale(zoomPercent / 100.0, zoomPercent / 100.0);
     const QRectF firstPage(QPointF(0, 0), page);

@@ -25,19 +25,13 @@ public:
     // stored as 1.2999999, into 129 %.)
     static int ZoomPercent(float zoomFactor);
     // The page the text of an object of this size at this zoom lays out on:
-    // its size at 100 %.
-    static QSizeF PageSize(QSize objectSize, float zoomFactor);
+    // its size at 100 %, in whole pixels so that an editor's text box can
+    // take the same width.
+    static QSize PageSize(QSize objectSize, float zoomFactor);
 
     // Makes a document lay out as the engine does: the engine's layout
     // resolution, fonts, margins and wrapping.
     static void Prepare(QTextDocument &document);
-    // An editor cannot scale its painting, so it shows a zoom by laying the
-    // text out at a resolution of that zoom instead. Resolutions are whole
-    // dots per inch, so the scale shown is that resolution over 96; the
-    // editor's page width takes the same scale, which keeps its line breaks
-    // those of the card.
-    static void SetLayoutZoom(QTextDocument &document, int zoomPercent);
-    static qreal LayoutScale(int zoomPercent);
     // Replaces the document's content by the RTF's (none for no bytes at
     // all); throws ERtfError.
     static void Load(QByteArrayView rtf, QTextDocument &document);

@@ -14,7 +14,11 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTextBlock>
@@ -23,6 +27,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -31,9 +36,12 @@ namespace {
 
 const int FontSizeChoices[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-QAction *AddAction(QToolBar &bar, const QString &text, const std::function<void()> &run, bool checkable = false)
+// The desktop's icon where its theme has one, the caption otherwise; the
+// caption is the hint either way.
+QAction *AddAction(QToolBar &bar, const QString &text, const char *iconName, const std::function<void()> &run,
+                   bool checkable = false)
 {
-    QAction *action = bar.addAction(text);
+    QAction *action = bar.addAction(QIcon::fromTheme(QString::fromLatin1(iconName)), text);
     action->setToolTip(text);
     action->setCheckable(checkable);
     QObject::connect(action, &QAction::triggered, &bar, [run] { run(); });
@@ -53,7 +61,7 @@ TRichTextLabelEditor::TRichTextLabelEditor(TGPRichBaseLabel &object, QWidget *pa
     CreatePanel();
     CreateToolBar();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setContentsMargins(6, 0, 6, 6);
     layout->addWidget(ToolBar);
     layout->addWidget(ScrollBox, 1);
     layout->addLayout(TDialogStrip::Create(*this, HelpTopic));
@@ -66,6 +74,9 @@ TRichTextLabelEditor::TRichTextLabelEditor(TGPRichBaseLabel &object, QWidget *pa
     // it must be the engine's.
     WPRichText1->setFont(WPRichText1->document()->defaultFont());
     FPage = TRichTextEngine::PageSize(QSize(FObject.Width(), FObject.Height()), FObject.ZoomFactor());
+    WPRichText1->setLineWrapColumnOrWidth(FPage.width());
+    FTextBox->resize(FPage);
+    FScene->setSceneRect(QRectF(QPointF(0, 0), FPage));
     WPPanel->resize(FObject.Width() + 1, FObject.Height() + 1);
     SetZoom(TRichTextEngine::ZoomPercent(FObject.ZoomFactor()));
     TFormPlacement::CenterForm(*this, parent != nullptr ? parent->window() : nullptr);
@@ -105,7 +116,16 @@ void TRichTextLabelEditor::CreatePanel()
     panelColours.setColor(QPalette::Base, background);
     panelColours.setColor(QPalette::Text, Qt::black);
     WPPanel->setPalette(panelColours);
-    WPRichText1 = new QTextEdit(WPPanel);
+
+    FScene = new QGraphicsScene(this);
+    WPView = new QGraphicsView(FScene, WPPanel);
+    WPView->setObjectName(QStringLiteral("WPView"));
+    WPView->setFrameShape(QFrame::NoFrame);
+    WPView->setBackgroundBrush(background);
+    WPView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WPView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WPView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WPRichText1 = new QTextEdit;
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
     WPRichText1->setFrameShape(QFrame::NoFrame);
     WPRichText1->setPalette(panelColours);
@@ -113,9 +133,10 @@ void TRichTextLabelEditor::CreatePanel()
     WPRichText1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WPRichText1->setLineWrapMode(QTextEdit::FixedPixelWidth);
     WPRichText1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    FTextBox = FScene->addWidget(WPRichText1);
     auto *fill = new QVBoxLayout(WPPanel);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(WPRichText1);
+    fill->addWidget(WPView);
     ScrollBox->setWidget(WPPanel);
     WPPanel->hide(); // until the dialog shows
     connect(WPRichText1, &QTextEdit::currentCharFormatChanged, this,
@@ -129,6 +150,7 @@ void TRichTextLabelEditor::CreateToolBar()
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     FontNames = new QFontComboBox(ToolBar);
     FontNames->setObjectName(QStringLiteral("FontNames"));
+    FontNames->setMaximumWidth(150); // leaves the tool bar room for its buttons
     connect(FontNames, &QFontComboBox::textActivated, this, [this](const QString &family) {
         QTextCharFormat format;
         format.setFontFamilies(QStringList{family});
@@ -160,24 +182,24 @@ void TRichTextLabelEditor::CreateToolBar()
     ToolBar->addWidget(FontColor);
     ToolBar->addSeparator();
 
-    NormalAction = AddAction(*ToolBar, QStringLiteral("Normal"), [this] {
+    NormalAction = AddAction(*ToolBar, QStringLiteral("Normal"), "format-text-clear", [this] {
         QTextCharFormat format;
         format.setFontWeight(QFont::Normal);
         format.setFontItalic(false);
         format.setFontUnderline(false);
         Merge(format);
     });
-    BoldAction = AddAction(*ToolBar, QStringLiteral("Bold"), [this] {
+    BoldAction = AddAction(*ToolBar, QStringLiteral("Bold"), "format-text-bold", [this] {
         QTextCharFormat format;
         format.setFontWeight(BoldAction->isChecked() ? QFont::Bold : QFont::Normal);
         Merge(format);
     }, true);
-    ItalicAction = AddAction(*ToolBar, QStringLiteral("Italic"), [this] {
+    ItalicAction = AddAction(*ToolBar, QStringLiteral("Italic"), "format-text-italic", [this] {
         QTextCharFormat format;
         format.setFontItalic(ItalicAction->isChecked());
         Merge(format);
     }, true);
-    UnderlineAction = AddAction(*ToolBar, QStringLiteral("Underline"), [this] {
+    UnderlineAction = AddAction(*ToolBar, QStringLiteral("Underline"), "format-text-underline", [this] {
         QTextCharFormat format;
         format.setFontUnderline(UnderlineAction->isChecked());
         Merge(format);
@@ -185,26 +207,26 @@ void TRichTextLabelEditor::CreateToolBar()
     ToolBar->addSeparator();
 
     auto *alignments = new QActionGroup(ToolBar);
-    const auto align = [this, alignments](const QString &text, Qt::Alignment alignment) {
-        QAction *action = AddAction(*ToolBar, text, [this, alignment] {
+    const auto align = [this, alignments](const QString &text, const char *iconName, Qt::Alignment alignment) {
+        QAction *action = AddAction(*ToolBar, text, iconName, [this, alignment] {
             WPRichText1->setAlignment(alignment);
             WPRichText1->setFocus();
         }, true);
         alignments->addAction(action);
         return action;
     };
-    LeftAction = align(QStringLiteral("Left"), Qt::AlignLeft);
-    RightAction = align(QStringLiteral("Right"), Qt::AlignRight);
-    JustifyAction = align(QStringLiteral("Justify"), Qt::AlignJustify);
-    CenterAction = align(QStringLiteral("Center"), Qt::AlignHCenter);
+    LeftAction = align(QStringLiteral("Left"), "format-justify-left", Qt::AlignLeft);
+    RightAction = align(QStringLiteral("Right"), "format-justify-right", Qt::AlignRight);
+    JustifyAction = align(QStringLiteral("Justify"), "format-justify-fill", Qt::AlignJustify);
+    CenterAction = align(QStringLiteral("Center"), "format-justify-center", Qt::AlignHCenter);
     ToolBar->addSeparator();
 
-    CopyAction = AddAction(*ToolBar, QStringLiteral("Copy"), [this] { WPRichText1->copy(); });
-    CutAction = AddAction(*ToolBar, QStringLiteral("Cut"), [this] { WPRichText1->cut(); });
-    PasteAction = AddAction(*ToolBar, QStringLiteral("Paste"), [this] { WPRichText1->paste(); });
+    CopyAction = AddAction(*ToolBar, QStringLiteral("Copy"), "edit-copy", [this] { WPRichText1->copy(); });
+    CutAction = AddAction(*ToolBar, QStringLiteral("Cut"), "edit-cut", [this] { WPRichText1->cut(); });
+    PasteAction = AddAction(*ToolBar, QStringLiteral("Paste"), "edit-paste", [this] { WPRichText1->paste(); });
     ToolBar->addSeparator();
-    ZoomInAction = AddAction(*ToolBar, QStringLiteral("Zoom In"), [this] { ZoomIn(); });
-    ZoomOutAction = AddAction(*ToolBar, QStringLiteral("Zoom Out"), [this] { ZoomOut(); });
+    ZoomInAction = AddAction(*ToolBar, QStringLiteral("Zoom In"), "zoom-in", [this] { ZoomIn(); });
+    ZoomOutAction = AddAction(*ToolBar, QStringLiteral("Zoom Out"), "zoom-out", [this] { ZoomOut(); });
 }
 
 void TRichTextLabelEditor::DescribeControls()
@@ -221,6 +243,7 @@ void TRichTextLabelEditor::showEvent(QShowEvent *event)
     WPPanel->show();
     QTextCursor start(WPRichText1->document());
     WPRichText1->setTextCursor(start);
+    WPView->setFocus();
     WPRichText1->setFocus();
     ShowFormat(WPRichText1->currentCharFormat());
     ShowAlignment();
@@ -246,9 +269,7 @@ void TRichTextLabelEditor::SetZoom(int percent)
 {
     const bool changed = percent != FZoom;
     FZoom = percent;
-    QTextDocument &document = *WPRichText1->document();
-    TRichTextEngine::SetLayoutZoom(document, percent);
-    WPRichText1->setLineWrapColumnOrWidth(int(std::lround(FPage.width() * TRichTextEngine::LayoutScale(percent))));
+    WPView->setTransform(QTransform::fromScale(percent / 100.0, percent / 100.0));
     // The panel keeps the proportions of the page it showed when opened.
     if (changed && FRememberedZoom > 0 && !FRememberedPanel.isEmpty())
         WPPanel->resize(int(std::lround(double(percent) * FRememberedPanel.width() / FRememberedZoom)),

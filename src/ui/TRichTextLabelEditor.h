@@ -2,12 +2,14 @@
 
 #include <QDialog>
 #include <QSize>
-#include <QSizeF>
 
 class QAction;
 class QComboBox;
 class QFontComboBox;
 class QFrame;
+class QGraphicsProxyWidget;
+class QGraphicsScene;
+class QGraphicsView;
 class QScrollArea;
 class QTextCharFormat;
 class QTextEdit;
@@ -54,6 +56,10 @@ public:
     QAction *ZoomOutAction;
     QScrollArea *ScrollBox;
     QFrame *WPPanel;
+    // The text box lays its text out on the object's unzoomed page, as the
+    // card does, and this view shows it at the zoom, so its lines break
+    // where the card's do at every zoom.
+    QGraphicsView *WPView;
     QTextEdit *WPRichText1;
 
     int Zoom() const { return FZoom; }
@@ -75,7 +81,9 @@ private:
     void ShowAlignment();
 
     TGPRichBaseLabel &FObject;
-    QSizeF FPage;
+    QGraphicsScene *FScene = nullptr;
+    QGraphicsProxyWidget *FTextBox = nullptr;
+    QSize FPage;
     int FZoom = 100;
     QSize FRememberedPanel;
     int FRememberedZoom = 100;

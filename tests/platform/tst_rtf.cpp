@@ -285,6 +285,9 @@ private Q_SLOTS:
         QTest::newRow("binary skipped") << QByteArray("a{\\pict\\bin3 }}}}b") << QStringLiteral("ab");
         QTest::newRow("line ends ignored") << QByteArray("a\r\nb") << QStringLiteral("ab");
         QTest::newRow("Latin-1 byte") << QByteArray("caf\\'e9") << QStringLiteral("caf\u00E9");
+        QTest::newRow("document code page") << QByteArray("\\ansicpg1251\\'c4\\'e0") << QStringLiteral("\u0414\u0430");
+        QTest::newRow("font character set")
+            << QByteArray("{\\fonttbl{\\f1\\fcharset238 Arial;}}\\'b9{\\f1\\'b9}") << QStringLiteral("\u00B9\u0105");
     }
 
     void escapesAndUnicodeFallbacks()

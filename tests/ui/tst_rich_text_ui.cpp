@@ -3,12 +3,14 @@
 
 #include "core/TRichTextEngine.h"
 #include "objects/text/TGPRichBaseLabel.h"
+#include "ui/TColorButton.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TGBusinessCardPanel32.h"
 #include "ui/TRichTextLabelEditor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextCursor>
@@ -223,6 +225,30 @@ private Q_SLOTS:
             editor.ZoomOutAction->trigger();
         }
         editor.reject();
+    }
+
+    void toolBarFormatsTheSelection()
+    {
+        TGPRichBaseLabel rich;
+        SetText(rich, QStringLiteral("Styled"));
+        TRichTextLabelEditor editor(rich);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.WPRichText1->selectAll();
+        editor.BoldAction->trigger();
+        editor.CenterAction->trigger();
+        editor.FontSizes->setEditText(QStringLiteral("20"));
+        QTest::keyClick(editor.FontSizes, Qt::Key_Return);
+        editor.FontColor->OnChange(TColor(0x0000FF));
+        editor.accept();
+
+        QTextCursor read(rich.Document());
+        read.setPosition(2);
+        const QFont font = read.charFormat().font();
+        QVERIFY(font.bold());
+        QCOMPARE(font.pointSizeF(), 20.0);
+        QCOMPARE(read.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(read.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
     void theToolPlacesTheTextAndOpensTheEditor()

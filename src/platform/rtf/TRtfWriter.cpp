@@ -55,7 +55,7 @@ private:
     QHash<TFontKey, int> FFontIndex;
     std::vector<QColor> FColors;
     QHash<QRgb, int> FColorIndex;
-    QHash<QString, QHash<char16_t, quint8>> FSymbolCodes;
+    QHash<QString, QHash<char32_t, quint8>> FSymbolCodes;
 
     int FontIndex(const TFontKey &key)
     {
@@ -185,30 +185,35 @@ private:
         const QString symbolName = SymbolFontOf(format);
         if (symbolName.isEmpty())
             return Escaped(text);
-        const QHash<char16_t, quint8> &codes = SymbolCodes(symbolName);
+        const QHash<char32_t, quint8> &codes = SymbolCodes(symbolName);
         QByteArray out;
-        for (const QChar c : text) {
-            if (const auto code = codes.constFind(c.unicode()); code != codes.constEnd())
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // Stand-ins may draw a code as a character beyond 16 bits.
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const char32_t character = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            if (const auto code = codes.constFind(character); code != codes.constEnd())
                 out += HexEscape(*code);
             else
-                out += Escaped(QString(c));
+                out += Escaped(text.mid(i, pair ? 2 : 1));
+            if (pair)
+                ++i;
         }
         return out;
     }
 
     // The codes of a symbol font by the characters the reader drew them
     // with: the substitution's table read backwards.
-    const QHash<char16_t, quint8> &SymbolCodes(const QString &fontName)
+    const QHash<char32_t, quint8> &SymbolCodes(const QString &fontName)
     {
         auto found = FSymbolCodes.find(fontName);
         if (found != FSymbolCodes.end())
             return *found;
-        QHash<char16_t, quint8> codes;
+        QHash<char32_t, quint8> codes;
         const TSymbolFont font = TSymbolFont::Resolve(fontName);
         for (int byte = 0x20; byte <= 0xFF; ++byte) {
-            const QString drawn = font.Translate(QString(Windows1252::charOfByte(quint8(byte))));
-            if (drawn.size() == 1 && !codes.contains(drawn.at(0).unicode()))
-                codes.insert(drawn.at(0).unicode(), quint8(byte));
+            const QList<uint> drawn = font.Translate(QString(Windows1252::charOfByte(quint8(byte)))).toUcs4();
+            if (drawn.size() == 1 && !codes.contains(drawn.front()))
+                codes.insert(drawn.front(), quint8(byte));
         }
         return *FSymbolCodes.insert(fontName, codes);
     }

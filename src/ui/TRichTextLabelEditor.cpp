@@ -21,7 +21,6 @@
 #include <QIcon>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>

@@ -10,6 +10,7 @@
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPCircleText.h"
+#include "objects/text/TGPRichBaseLabel.h"
 #include "objects/text/TGSymbolLabel.h"
 #include "ui/TCircleTextProperties.h"
 #include "ui/TDidedEreroMenu.h"
@@ -17,6 +18,7 @@
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGObjectMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGPRichBaseLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
 #include "ui/TKindEditing.h"
 
@@ -124,7 +126,11 @@ void TGBusinessCardPanel32::EditNewDidedErero(TDidedErero &shape)
     RunMenuEntry(*this, shape, TDidedEreroMenu::PropertiesEntryTag);
 }
 
-void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &) {}
+// The same editor as the object's "Edit" command.
+void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &text)
+{
+    RunMenuEntry(*this, text, TGPRichBaseLabelMenu::EditEntryTag);
+}
 
 // The new text fits its box to its letters at once, as the properties
 // dialog's OK will also do once that dialog opens here.

@@ -21,6 +21,7 @@
 #include "ui/TGMultiLineLabelMenu.h"
 #include "ui/TGPCircleTextMenu.h"
 #include "ui/TGPLabelMenu.h"
+#include "ui/TGPRichBaseLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
 #include "ui/TGVodirOrizMenu.h"
 
@@ -110,7 +111,8 @@ const std::vector<TKindEditing> &TKindEditing::Rows()
          PreparedBy(&TakeCardFont), StepOf(&TPanel::EditNewMultiLineText), false},
         {TDidedErero::StaticClassName, MenuOf<TDidedEreroMenu, TDidedErero>(), {S::psDidedErero}, {},
          StepOf(&TPanel::EditNewDidedErero), true},
-        {TGPRichBaseLabel::StaticClassName, {}, {S::psRichLabel}, {}, StepOf(&TPanel::EditNewRichText), true},
+        {TGPRichBaseLabel::StaticClassName, MenuOf<TGPRichBaseLabelMenu, TGPRichBaseLabel>(), {S::psRichLabel}, {},
+         StepOf(&TPanel::EditNewRichText), true},
         {TGVodirOriz::StaticClassName, MenuOf<TGVodirOrizMenu, TGVodirOriz>(), {S::psVodirOriz}, {},
          StepOf(&TPanel::EditNewVodirOriz), true},
         {TGPCircleText::StaticClassName, MenuOf<TGPCircleTextMenu, TGPCircleText>(), {S::psCircleText}, {},

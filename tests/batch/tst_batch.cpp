@@ -10,6 +10,7 @@
 #include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "objects/text/TGPLabel.h"
+#include "objects/text/TGPRichBaseLabel.h"
 
 #include <QDir>
 #include <QFile>
@@ -324,6 +325,29 @@ private Q_SLOTS:
         QVERIFY(blueish > 50);
         QVERIFY(yellowish > 50);
         QVERIFY(grey > 50);
+    }
+
+    // Rich text needs no window: the batch tool draws it as the surface does.
+    void renderDrawsRichText()
+    {
+        TDesign design;
+        auto rich = SampleDesign::Placed<TGPRichBaseLabel>("Special1");
+        rich->SetBounds(20, 20, 200, 60);
+        rich->RTFText().SetRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}"
+                               "\\qc\\f0\\fs28 Rich {\\cf1\\b text}}");
+        design.Add(std::move(rich));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(design, Path("rich.qdl"));
+        const QString picture = Path("rich.png");
+        const TRun run = RunBatch({QStringLiteral("render"), Path("rich.qdl"), picture, QStringLiteral("--zoom"),
+                                   QStringLiteral("1.3")});
+        QCOMPARE(run.Status, 0);
+        const QImage rendered = QImage(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered, SurfacePicture(Path("rich.qdl"), 1.3f));
+        bool blue = false;
+        for (int y = 30; y < 100 && !blue; ++y)
+            for (int x = 30; x < 280 && !blue; ++x)
+                blue = qBlue(rendered.pixel(x, y)) > 180 && qRed(rendered.pixel(x, y)) < 80;
+        QVERIFY(blue);
     }
 
     // The art is stretched over the card, under the objects, into the

@@ -12,6 +12,7 @@
 #include "objects/graphics/TGVodirOriz.h"
 #include "objects/text/TGMultiLineLabel.h"
 #include "objects/text/TGPLabel.h"
+#include "objects/text/TGPRichBaseLabel.h"
 #include "platform/EQuandrelError.h"
 #include "printing/TCardLayout.h"
 #include "printing/TLabelPrintJob.h"
@@ -352,6 +353,24 @@ private Q_SLOTS:
         const QStringList fonts = PopplerTools::Fonts(Path("text.pdf"));
         QCOMPARE(fonts.size(), 1);
         QVERIFY(fonts[0].startsWith(QLatin1String("LiberationSans")));
+    }
+
+    void richTextStaysTextInThePdf()
+    {
+        TDesign design;
+        auto rich = std::make_unique<TGPRichBaseLabel>();
+        rich->SetBounds(10, 10, 250, 60);
+        rich->RTFText().SetRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}"
+                               "\\f0\\fs24 Mixed {\\b bold} and {\\f1\\i serif} words}");
+        design.Add(std::move(rich));
+        TLabelJobParameters parameters = DefaultJob();
+        parameters.Selection.SelectNone();
+        parameters.Selection.SetSelected(0, true);
+        PrintToPdf(design, parameters, Path("rich.pdf"));
+
+        QVERIFY(ReadPdf(Path("rich.pdf"), 24).Text.contains(QLatin1String("Mixed bold and serif words")));
+        const QStringList fonts = PopplerTools::Fonts(Path("rich.pdf"));
+        QVERIFY2(fonts.size() >= 3, qPrintable(fonts.join(u',')));
     }
 
     // The page shows the lines as the card breaks them, and no placeholder

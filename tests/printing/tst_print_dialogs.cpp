@@ -1,3 +1,4 @@
+#include "support/FakeSpooler.h"
 #include "support/ModalScript.h"
 
 #include "core/TDesign.h"
@@ -5,9 +6,7 @@
 #include "settings/TSettingsFile.h"
 #include "objects/graphics/TGLabelShapes.h"
 #include "printing/TLabelJobParameters.h"
-#include "platform/EQuandrelError.h"
 #include "printing/TPdfJobDevice.h"
-#include "printing/TPrintSpooler.h"
 #include "printing/TRecordedJob.h"
 #include "printing/TRecordingJobDevice.h"
 #include "printing/TReportJob.h"
@@ -131,34 +130,6 @@ bool MarkAt(const QImage &page, double x, double y, int dpi)
     const auto dark = [&page](QPoint p) { return qGray(page.pixel(p)) < 128; };
     return dark(spot + QPoint(2, 2)) && !dark(spot - QPoint(2, 0)) && !dark(spot - QPoint(0, 2));
 }
-
-// The print service as a test wants it: the queues it names, and jobs that
-// are taken (each one's page size and page count noted before its scratch
-// file goes) or refused with a reason.
-class TFakeSpooler : public TPrintSpooler
-{
-public:
-    QStringList Queues;
-    QString Default;
-    QString Refusal;
-    QList<TSubmission> Jobs;
-    QList<QSizeF> PagePoints;
-    QList<int> PageCounts;
-
-    QStringList QueueNames() const override { return Queues; }
-    QString DefaultQueue() const override { return Default; }
-    int Submit(const TSubmission &job) override
-    {
-        if (!Refusal.isEmpty())
-            throw EQuandrelError(Refusal);
-        Jobs << job;
-        QPdfDocument document;
-        document.load(job.FileName);
-        PagePoints << document.pagePointSize(0);
-        PageCounts << document.pageCount();
-        return 40 + int(Jobs.size());
-    }
-};
 
 // The main window's state as the print commands see it, over a temporary
 // program folder and a PDF file for a printer.

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ccache pkg-config
   qt6-base-dev qt6-base-dev-tools
   qt6-svg-dev qt6-pdf-dev
+  # Print jobs are handed to CUPS through its library.
+  libcups2-dev
   # Pinned fonts: reference pixels depend on which fallback font is present.
   fonts-liberation2 fonts-liberation fonts-symbola fonts-urw-base35
   poppler-utils

@@ -17,7 +17,12 @@ EQuandrelError WriteError(const QString &fileName)
 } // namespace
 
 TPdfJobDevice::TPdfJobDevice(QString fileName, int papersize)
-    : FFileName(std::move(fileName)), FPageSize(PageSizeOf(papersize))
+    : TPdfJobDevice(std::move(fileName), PageSizeOf(papersize))
+{
+}
+
+TPdfJobDevice::TPdfJobDevice(QString fileName, QPageSize paper)
+    : FFileName(std::move(fileName)), FPageSize(std::move(paper))
 {
 }
 

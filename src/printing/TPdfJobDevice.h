@@ -20,6 +20,7 @@ public:
     static constexpr int DotsPerInch = 1200;
 
     TPdfJobDevice(QString fileName, int papersize);
+    TPdfJobDevice(QString fileName, QPageSize paper);
     ~TPdfJobDevice() override;
 
     double Resolution() const override { return DotsPerInch; }

@@ -4,6 +4,7 @@
 #include "settings/TPreferences.h"
 #include "settings/TSettingsFile.h"
 #include "platform/EQuandrelError.h"
+#include "printing/TJobDevice.h"
 #include "printing/TLabelJobParameters.h"
 #include "printing/TRecordingJobDevice.h"
 #include "ui/TFormPlacement.h"
@@ -11,7 +12,6 @@
 #include "ui/TLabelPrinter.h"
 #include "ui/TPreviewForm.h"
 #include "ui/TPrintFineTune.h"
-#include "ui/TPrinterJobDevice.h"
 #include "ui/TReportPrinter.h"
 #include "ui/TSelectSpecificLabels.h"
 #include "ui/TWarnBottomMargin.h"
@@ -41,11 +41,14 @@ TPrintCommands::~TPrintCommands() = default;
 
 void TPrintCommands::Print()
 {
+    FPrinter->RefreshPrinters();
     FPrinter->SelectPapersize(FPreferences.Layout.Papersize);
     FCardPanel.SetPreviewing(false);
     if (!DoPageSetup())
         return;
-    FPrinter->Reset();
+    // Again after any setup dialog: choosing a printer there must not leave
+    // the printer's own paper in place of the layout's.
+    FPrinter->SelectPapersize(FPreferences.Layout.Papersize);
     QCoreApplication::processEvents();
     if (!BottomMarginAllowsPrinting())
         return;
@@ -108,6 +111,10 @@ bool TPrintCommands::BottomMarginAllowsPrinting()
 
 void TPrintCommands::DoPrint(bool printing, bool outline)
 {
+    if (printing && !FPrinter->PrinterAvailable()) {
+        ShowError(&FMainWindow, FPrinter->PrinterGoneMessage());
+        return;
+    }
     if (printing && !FPrinter->ChooseJobOutputFile(&FMainWindow))
         return;
     // Objects print from their positions at 100 %; the view gets its zoom
@@ -116,8 +123,8 @@ void TPrintCommands::DoPrint(bool printing, bool outline)
     QCoreApplication::processEvents();
     const TLabelJobParameters parameters = JobParameters(printing, outline);
     if (printing) {
-        TPrinterJobDevice device(FPrinter->Printer());
-        RunStatusWindow(parameters, device);
+        const std::unique_ptr<TJobDevice> device = FPrinter->CreateJobDevice();
+        RunStatusWindow(parameters, *device);
         return;
     }
     TRecordingJobDevice recorder(FPrinter->PaperInches(), FPrinter->Printer().resolution());

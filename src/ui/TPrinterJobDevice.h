@@ -6,10 +6,11 @@
 
 class QPrinter;
 
-// A print job on a QPrinter: a CUPS queue, or a PDF file through Qt's own
-// writer. The printer's origin lies at the corner of its printable area;
-// the offset is reported so that the report measures from the paper's
-// corner all the same.
+// A print job on a QPrinter: the "PDF file" printer, through Qt's own
+// writer. (Queues take TSpoolerJobDevice: Qt's CUPS printer does not say
+// whether CUPS took the job.) The printer's origin lies at the corner of its
+// printable area; the offset is reported so that the report measures from
+// the paper's corner all the same.
 class TPrinterJobDevice : public TJobDevice
 {
 public:

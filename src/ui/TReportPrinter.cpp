@@ -1,7 +1,10 @@
 #include "ui/TReportPrinter.h"
 
-#include "printing/TJobDevice.h"
+#include "printing/TCardLayout.h"
+#include "printing/TSpoolerJobDevice.h"
+#include "ui/TCupsSpooler.h"
 #include "ui/TMessageBoxes.h"
+#include "ui/TPrinterJobDevice.h"
 #include "ui/TPrinterSetup.h"
 
 #include <QDir>
@@ -42,48 +45,86 @@ QPageLayout InInches(const QPageLayout &layout)
 
 } // namespace
 
-TReportPrinter::TReportPrinter() : ChooseOutputFile(AskForPdfFile), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TReportPrinter::TReportPrinter()
+    : ChooseOutputFile(AskForPdfFile), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      FSpooler(std::make_unique<TCupsSpooler>()), FLayoutPapersize(TCardLayout::PapersizeLetter)
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
-        FPrinter->setOutputFormat(QPrinter::PdfFormat);
-    else
-        FPrinter->setPrinterName(defaultPrinter.printerName());
     FPrinter->setDocName(QStringLiteral("Quandrel"));
     SetPortrait();
-    Reset();
+    ChooseDefaultPrinter();
 }
 
 TReportPrinter::~TReportPrinter() = default;
 
-QStringList TReportPrinter::PrinterNames()
+void TReportPrinter::UseSpooler(std::unique_ptr<TPrintSpooler> spooler)
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    FSpooler = std::move(spooler);
+    ChooseDefaultPrinter();
+}
+
+void TReportPrinter::ChooseDefaultPrinter()
+{
+    RefreshPrinters();
+    const QString defaultQueue = FSpooler->DefaultQueue();
+    if (FQueues.contains(defaultQueue))
+        SelectPrinter(defaultQueue);
+    else if (!FQueues.isEmpty())
+        SelectPrinter(FQueues.first());
+    else
+        SelectPrinter(PdfPrinterName());
+}
+
+void TReportPrinter::RefreshPrinters()
+{
+    FQueues = FSpooler->QueueNames();
+}
+
+QStringList TReportPrinter::PrinterNames() const
+{
+    QStringList names = FQueues;
     names << PdfPrinterName();
     return names;
 }
 
 QString TReportPrinter::PrinterName() const
 {
-    return IsPdfFile() ? PdfPrinterName() : FPrinter->printerName();
+    return FPrinterName;
+}
+
+bool TReportPrinter::PrinterAvailable() const
+{
+    return IsPdfFile() || FQueues.contains(FPrinterName);
+}
+
+QString TReportPrinter::PrinterGoneMessage() const
+{
+    return QStringLiteral("The printer \"%1\" is no longer available.\nChoose another printer in Print Setup.")
+        .arg(FPrinterName);
 }
 
 void TReportPrinter::SelectPrinter(const QString &name)
 {
     if (name == PdfPrinterName()) {
         FPrinter->setOutputFormat(QPrinter::PdfFormat);
-    } else if (QPrinterInfo::availablePrinterNames().contains(name)) {
-        FPrinter->setOutputFormat(QPrinter::NativeFormat);
-        FPrinter->setPrinterName(name);
+    } else if (FQueues.contains(name)) {
+        // Qt's printer only lends the queue's resolution and printable
+        // area; the job itself goes through the spooler.
+        if (QPrinterInfo::availablePrinterNames().contains(name)) {
+            FPrinter->setOutputFormat(QPrinter::NativeFormat);
+            FPrinter->setPrinterName(name);
+        } else {
+            FPrinter->setOutputFormat(QPrinter::PdfFormat);
+        }
     } else {
         return;
     }
-    Reset();
+    FPrinterName = name;
+    ApplyPaper();
 }
 
 bool TReportPrinter::IsPdfFile() const
 {
-    return FPrinter->outputFormat() == QPrinter::PdfFormat;
+    return FPrinterName == PdfPrinterName();
 }
 
 QString TReportPrinter::OutputFileName() const
@@ -98,8 +139,37 @@ void TReportPrinter::SetOutputFileName(const QString &fileName)
 
 void TReportPrinter::SelectPapersize(int papersize)
 {
-    FPrinter->setPageSize(TJobDevice::PageSizeOf(papersize));
+    FLayoutPapersize = papersize;
+    ApplyPaper();
+}
+
+QPageSize TReportPrinter::LayoutPaper() const
+{
+    return TJobDevice::PageSizeOf(FLayoutPapersize);
+}
+
+void TReportPrinter::SetChosenPaper(const std::optional<QPageSize> &paper)
+{
+    FChosenPaper = paper;
+    ApplyPaper();
+}
+
+QPageSize TReportPrinter::Paper() const
+{
+    return FChosenPaper.value_or(LayoutPaper());
+}
+
+void TReportPrinter::ApplyPaper()
+{
+    FPrinter->setPageSize(Paper());
     Reset();
+}
+
+std::unique_ptr<TJobDevice> TReportPrinter::CreateJobDevice()
+{
+    if (IsPdfFile())
+        return std::make_unique<TPrinterJobDevice>(*FPrinter);
+    return std::make_unique<TSpoolerJobDevice>(*FSpooler, FPrinterName, Paper());
 }
 
 QSizeF TReportPrinter::PaperInches() const
@@ -131,13 +201,23 @@ double TReportPrinter::BottomMarginInches() const
 
 bool TReportPrinter::PrintDialog(QWidget *parent)
 {
+    RefreshPrinters();
     FPrinter->setCopyCount(FCopies);
+    const QPageSize paperBefore = FPrinter->pageLayout().pageSize();
     QPrintDialog dialog(FPrinter.get(), parent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted)
-        SetCopies(FPrinter->copyCount());
+    const int copies = FPrinter->copyCount();
     FPrinter->setCopyCount(1);
-    Reset();
+    if (accepted) {
+        SetCopies(copies);
+        RefreshPrinters();
+        // The dialog's choice of printer and paper is the user's.
+        const QPageSize paperAfter = FPrinter->pageLayout().pageSize();
+        if (!paperAfter.isEquivalentTo(paperBefore))
+            FChosenPaper = paperAfter;
+        FPrinterName = FPrinter->outputFormat() == QPrinter::PdfFormat ? PdfPrinterName() : FPrinter->printerName();
+    }
+    ApplyPaper();
     // The dialog itself asked about replacing the file it names.
     FJobFileChosen = accepted && IsPdfFile() && !OutputFileName().isEmpty() &&
                      TakeOutputFile(parent, OutputFileName(), true);
@@ -146,9 +226,13 @@ bool TReportPrinter::PrintDialog(QWidget *parent)
 
 void TReportPrinter::PrinterSetupDialog(QWidget *parent)
 {
-    TPrinterSetup dialog(parent, PrinterName());
-    if (dialog.exec() == QDialog::Accepted)
-        SelectPrinter(dialog.PrinterName());
+    RefreshPrinters();
+    TPrinterSetup dialog(parent, *this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FChosenPaper = dialog.ChosenPaper();
+    SelectPrinter(dialog.PrinterName());
+    ApplyPaper();
 }
 
 bool TReportPrinter::ChooseJobOutputFile(QWidget *parent)

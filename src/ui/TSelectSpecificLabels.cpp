@@ -102,7 +102,8 @@ void TSelectSpecificLabels::accept()
 
 void TSelectSpecificLabels::ShowPrinterName()
 {
-    FPrinterName->setText(FPrinter.PrinterName());
+    FPrinterName->setText(FPrinter.PrinterAvailable() ? FPrinter.PrinterName()
+                                                      : FPrinter.PrinterName() + QStringLiteral(" (no longer available)"));
 }
 
 void TSelectSpecificLabels::SetAll(bool selected)

@@ -1,3 +1,4 @@
+#include "support/FakeSpooler.h"
 #include "support/ModalScript.h"
 
 #include "core/TDesign.h"
@@ -160,7 +161,28 @@ public:
     // What each PDF job's file question proposed.
     QStringList Proposals;
     TPrintCommands Commands;
+
+    // Puts a print service of the test's own behind the printer; the
+    // printer owns it, the test keeps talking to it.
+    TFakeSpooler &UseSpooler(const QStringList &queues, const QString &defaultQueue)
+    {
+        auto spooler = std::make_unique<TFakeSpooler>();
+        spooler->Queues = queues;
+        spooler->Default = defaultQueue;
+        TFakeSpooler &kept = *spooler;
+        Commands.ReportPrinter().UseSpooler(std::move(spooler));
+        return kept;
+    }
 };
+
+// The card selection step of "Print": the sheets asked for, then "Ok".
+ModalScript::Step PrintSheets(int sheets)
+{
+    return [sheets](QDialog &dialog) {
+        Child<QSpinBox>(dialog, "pages")->setValue(sheets);
+        Click(dialog, "OkButton");
+    };
+}
 
 } // namespace
 
@@ -486,6 +508,170 @@ private Q_SLOTS:
         QVERIFY(!buttons.contains(QStringLiteral("Print")) && !buttons.contains(QStringLiteral("&Print")));
         QCOMPARE(fixture.Commands.ReportPrinter().PrinterName(), TReportPrinter::PdfPrinterName());
         QVERIFY(fixture.Proposals.isEmpty());
+    }
+
+    // A queue's job is delivered only when the print service took it; a
+    // refusal ends the job as cancelled with the service's reason.
+    void queueJobsReportWhatThePrintServiceSaid_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("taken") << QString();
+        QTest::newRow("refused") << "The printer or class does not exist.";
+    }
+
+    void queueJobsReportWhatThePrintServiceSaid()
+    {
+        QFETCH(QString, refusal);
+        PrintFixture fixture;
+        TFakeSpooler &spooler = fixture.UseSpooler({"Office"}, "Office");
+        spooler.Refusal = refusal;
+        QString status;
+        // The error box may show before the status window is first seen.
+        const ModalScript::Step finishing = [&status](QDialog &dialog) {
+            if (qobject_cast<QMessageBox *>(&dialog)) {
+                dialog.accept();
+                return true;
+            }
+            return FinishStatusWindow(&status)(dialog);
+        };
+        std::vector<ModalScript::Step> steps{PrintSheets(3), finishing};
+        if (!refusal.isEmpty())
+            steps.push_back(finishing);
+        ModalScript script(steps);
+        script.Run([&] { fixture.Commands.Print(); });
+
+        QCOMPARE(script.Unused + script.Unexpected, 0);
+        QVERIFY(fixture.Proposals.isEmpty());
+        if (!refusal.isEmpty()) {
+            QVERIFY(script.Seen.contains("The printer \"Office\" did not accept the print job.\n" + refusal));
+            QCOMPARE(status, QStringLiteral("\rBusiness Card Print Canceled!"));
+            QVERIFY(spooler.Jobs.isEmpty());
+            return;
+        }
+        QCOMPARE(status, QStringLiteral("Print job completed and sent to printer!"));
+        QCOMPARE(spooler.Jobs.size(), 1);
+        QCOMPARE(spooler.Jobs[0].Queue, QStringLiteral("Office"));
+        QCOMPARE(spooler.Jobs[0].Title, QStringLiteral("Quandrel"));
+        // The queue's driver makes the sheets: one page, three copies.
+        QCOMPARE(spooler.Jobs[0].Copies, 3);
+        QCOMPARE(spooler.PageCounts[0], 1);
+        QVERIFY(!QFile::exists(spooler.Jobs[0].FileName));
+    }
+
+    // Confirming the setup unchanged keeps the layout's Letter; a paper the
+    // user picks there is the one the job and the printer's margins use.
+    void setupKeepsTheLayoutsPaperUnlessChangedThere_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("unchanged") << QString() << QSizeF(612, 792);
+        QTest::newRow("A4 picked") << "A4" << QSizeF(595, 842);
+    }
+
+    void setupKeepsTheLayoutsPaperUnlessChangedThere()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QSizeF, points);
+        PrintFixture fixture;
+        TFakeSpooler &spooler = fixture.UseSpooler({"Office", "Lab"}, "Office");
+        QString paperShown;
+        // The setup opens over the selection, which prints once it is closed.
+        ModalScript script({[](QDialog &dialog) {
+                                Click(dialog, "PrintSetupButton");
+                                Click(dialog, "OkButton");
+                            },
+                            [&](QDialog &setup) {
+                                auto *paper = Child<QComboBox>(setup, "PaperCombo");
+                                paperShown = paper->currentText();
+                                if (!picked.isEmpty())
+                                    paper->setCurrentText(picked);
+                                Click(setup, "OkButton");
+                            },
+                            FinishStatusWindow()});
+        script.Run([&] { fixture.Commands.Print(); });
+
+        QCOMPARE(script.Unused + script.Unexpected, 0);
+        QCOMPARE(script.Seen.mid(0, 2), QStringList({"Print Cards", "Printer Setup"}));
+        QCOMPARE(paperShown, QStringLiteral("As the card layout (Letter)"));
+        QCOMPARE(spooler.Jobs.size(), 1);
+        QCOMPARE(spooler.PagePoints[0].toSize(), points.toSize());
+        QCOMPARE(spooler.Jobs[0].Paper.sizePoints(), points.toSize());
+        QCOMPARE(fixture.Commands.ReportPrinter().PaperInches().toSize(), (points / 72).toSize());
+    }
+
+    // With queues but no default the first queue is chosen, never "PDF
+    // file"; the setup opens on the current choice and on a list read again.
+    void printerChoiceFollowsTheQueues_data()
+    {
+        QTest::addColumn<QStringList>("queues");
+        QTest::addColumn<QString>("defaultQueue");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("default") << QStringList({"Office", "Lab"}) << "Lab" << "Lab";
+        QTest::newRow("no default") << QStringList({"Office", "Lab"}) << QString() << "Office";
+        QTest::newRow("no queues") << QStringList() << QString() << "PDF file";
+    }
+
+    void printerChoiceFollowsTheQueues()
+    {
+        QFETCH(QStringList, queues);
+        QFETCH(QString, defaultQueue);
+        QFETCH(QString, chosen);
+        PrintFixture fixture;
+        TFakeSpooler &spooler = fixture.UseSpooler(queues, defaultQueue);
+        TReportPrinter &printer = fixture.Commands.ReportPrinter();
+        QCOMPARE(printer.PrinterName(), chosen);
+
+        spooler.Queues << QStringLiteral("Added");
+        QString preselected;
+        QString current;
+        QStringList listed;
+        ModalScript script({[&](QDialog &dialog) {
+            auto *combo = Child<QComboBox>(dialog, "PrinterCombo");
+            preselected = combo->currentText();
+            current = LabelText(dialog, "CurrentLabel");
+            for (int i = 0; i < combo->count(); ++i)
+                listed << combo->itemText(i);
+            Click(dialog, "OkButton");
+        }});
+        script.Run([&] { fixture.Commands.PrinterSetup(); });
+
+        QCOMPARE(preselected, chosen);
+        QCOMPARE(current, chosen);
+        QCOMPARE(listed, queues + QStringList({"Added", "PDF file"}));
+        QCOMPARE(printer.PrinterName(), chosen);
+    }
+
+    // A queue deleted since it was chosen is named as gone in the print and
+    // setup dialogs, and no job is sent to it.
+    void aVanishedPrinterIsReported()
+    {
+        PrintFixture fixture;
+        TFakeSpooler &spooler = fixture.UseSpooler({"Office", "Lab"}, "Office");
+        fixture.Commands.ReportPrinter().SelectPrinter(QStringLiteral("Lab"));
+        spooler.Queues = QStringList({"Office"});
+        QString shown;
+        ModalScript print({[&](QDialog &dialog) {
+                               shown = LabelText(dialog, "PrinterName");
+                               Click(dialog, "OkButton");
+                           },
+                           ModalScript::Press(QMessageBox::Ok)});
+        print.Run([&] { fixture.Commands.Print(); });
+
+        QCOMPARE(shown, QStringLiteral("Lab (no longer available)"));
+        const QString gone = QStringLiteral("The printer \"Lab\" is no longer available.\n"
+                                            "Choose another printer in Print Setup.");
+        QCOMPARE(print.Seen, QStringList({"Print Cards", gone}));
+        QVERIFY(spooler.Jobs.isEmpty());
+
+        QString note;
+        ModalScript setup({[&](QDialog &dialog) {
+            note = LabelText(dialog, "GoneLabel");
+            Click(dialog, "OkButton");
+        }});
+        setup.Run([&] { fixture.Commands.PrinterSetup(); });
+        QCOMPARE(note, gone);
+        QCOMPARE(fixture.Commands.ReportPrinter().PrinterName(), QStringLiteral("Office"));
+        QVERIFY(fixture.Commands.ReportPrinter().PrinterAvailable());
     }
 
     void printCommandPrintsTheChosenCardsAndSheets()

@@ -1,6 +1,7 @@
 #include "ImageJobDevice.h"
 #include "PopplerTools.h"
 #include "pictures/WmfWriter.h"
+#include "support/FakeSpooler.h"
 
 #include "core/TDesign.h"
 #include "core/TGLabelObjectFiler.h"
@@ -20,6 +21,7 @@
 #include "printing/TRecordedJob.h"
 #include "printing/TRecordingJobDevice.h"
 #include "printing/TReportJob.h"
+#include "printing/TSpoolerJobDevice.h"
 
 #include <QFile>
 #include <QImage>
@@ -663,6 +665,47 @@ private Q_SLOTS:
         QCOMPARE(TLabelPrintJob::IsComplex(design), complex);
         QCOMPARE(job.FinalText(false, QString()).contains(QLatin1String("complex shapes or text")), complex);
         QCOMPARE(job.FinalText(true, QString()), QStringLiteral("\rBusiness Card Preview Canceled!"));
+    }
+
+    // A queue's job reaches the print service only when it ends well: the
+    // whole paper at its real size, the sheets as the driver's copies.
+    void aQueueJobIsHandedOverOnlyWhenItEndsWell_data()
+    {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("ends well") << false;
+        QTest::newRow("aborted") << true;
+    }
+
+    void aQueueJobIsHandedOverOnlyWhenItEndsWell()
+    {
+        QFETCH(bool, abort);
+        TDesign design;
+        AddCornerMark(design);
+        TFakeSpooler spooler;
+        TSpoolerJobDevice device(spooler, QStringLiteral("Office"), QPageSize(QPageSize::Letter));
+        TReportJob report(device);
+        TLabelJobParameters parameters = DefaultJob();
+        parameters.SheetCount = 2;
+        TLabelPrintJob job(design, parameters);
+        if (abort)
+            job.OnCardLabel = [&report](const QString &) { report.Abort(); };
+        job.Execute(report);
+
+        QCOMPARE(spooler.Jobs.size(), abort ? 0 : 1);
+        if (abort)
+            return;
+        QCOMPARE(device.JobId(), 41);
+        QCOMPARE(spooler.Jobs[0].Copies, 2);
+        QCOMPARE(spooler.PageCounts[0], 1);
+        QCOMPARE(spooler.PagePoints[0].toSize(), QSize(612, 792));
+        QVERIFY(!QFile::exists(spooler.Jobs[0].FileName));
+        QFile kept(Path("queue.pdf"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(spooler.Documents[0]);
+        kept.close();
+        const QImage page = ReadPdf(kept.fileName(), 48).Pages.value(0);
+        QVERIFY(IsDark(page, InchesToPixels(4.25 + 0.05, 8.5 + 0.05, 48)));
+        QVERIFY(IsDark(page, InchesToPixels(0.75 + 0.05, 0.5 + 0.05, 48)));
     }
 
     void unwritablePdfFails()

@@ -1,0 +1,3 @@
+#include "printing/TPrintSpooler.h"
+
+TPrintSpooler::~TPrintSpooler() = default;

@@ -26,26 +26,13 @@ void TGBaseLabelMenu::AppendKindEntries()
             FLabel.SetAlignment(chosen);
             FLabel.Changed();
         });
-    FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
-                                      [this] { FLabel.SetTransparent(!FLabel.Transparent()); });
-    AddCommand(Menu(), QStringLiteral("Background Color"), [this] {
-        TColor color = 0;
-        if (!ChooseColor(FLabel.BackColor(), color))
-            return;
-        FLabel.SetBackColor(color);
-        FLabel.SetTransparent(false);
-    });
-    FBorderAction = AddCheckable(Menu(), QStringLiteral("Border"), [this] {
-        FLabel.SetBorderStyle(FLabel.BorderStyle() == TBorderStyle::bsSingle ? TBorderStyle::bsNone
-                                                                              : TBorderStyle::bsSingle);
-    });
+    AddBackgroundEntries(BackgroundOf<TGBaseLabel>(FLabel, &TGBaseLabel::Transparent, &TGBaseLabel::SetTransparent,
+                                                   &TGBaseLabel::BackColor, &TGBaseLabel::SetBackColor));
 }
 
 void TGBaseLabelMenu::UpdateMenuChecks()
 {
     CheckAlignment(FAlignmentActions, FLabel.Alignment());
-    FTransparentAction->setChecked(FLabel.Transparent());
-    FBorderAction->setChecked(FLabel.BorderStyle() == TBorderStyle::bsSingle);
 }
 
 void TGBaseLabelMenu::ChooseFont()

@@ -29,6 +29,4 @@ private:
 
     TGBaseLabel &FLabel;
     TAlignmentEntries FAlignmentActions;
-    QAction *FTransparentAction = nullptr;
-    QAction *FBorderAction = nullptr;
 };

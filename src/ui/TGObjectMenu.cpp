@@ -117,7 +117,29 @@ void TGObjectMenu::AppendCommonEntries()
 void TGObjectMenu::RefreshChecks()
 {
     FLockedAction->setChecked(FObject.Locked());
+    if (FTransparentAction) {
+        FTransparentAction->setChecked(FBackground.Transparent());
+        FBorderAction->setChecked(FBackground.Border() == TBorderStyle::bsSingle);
+    }
     UpdateMenuChecks();
+}
+
+void TGObjectMenu::AddBackgroundEntries(TBackgroundAccess access)
+{
+    FBackground = std::move(access);
+    FTransparentAction = AddCheckable(*FMenu, QStringLiteral("Transparent"),
+                                      [this] { FBackground.SetTransparent(!FBackground.Transparent()); });
+    AddCommand(*FMenu, QStringLiteral("Background Color"), [this] {
+        TColor color = 0;
+        if (!ChooseColor(FBackground.Color(), color))
+            return;
+        FBackground.SetColor(color);
+        FBackground.SetTransparent(false);
+    });
+    FBorderAction = AddCheckable(*FMenu, QStringLiteral("Border"), [this] {
+        const bool framed = FBackground.Border() == TBorderStyle::bsSingle;
+        FBackground.SetBorder(framed ? TBorderStyle::bsNone : TBorderStyle::bsSingle);
+    });
 }
 
 std::vector<QAction *> TGObjectMenu::AddLineThickness(TPen &pen)

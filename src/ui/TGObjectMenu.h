@@ -64,6 +64,33 @@ protected:
     // Opens the colour dialog at initial; false when it was cancelled.
     bool ChooseColor(TColor initial, TColor &chosen);
 
+    // How the box of a kind that may be see-through, coloured and framed is
+    // read and set.
+    struct TBackgroundAccess
+    {
+        std::function<bool()> Transparent;
+        std::function<void(bool)> SetTransparent;
+        std::function<TColor()> Color;
+        std::function<void(TColor)> SetColor;
+        std::function<TBorderStyle()> Border;
+        std::function<void(TBorderStyle)> SetBorder;
+    };
+    template <typename TKind>
+    static TBackgroundAccess BackgroundOf(TKind &object, bool (TKind::*transparent)() const,
+                                          void (TKind::*setTransparent)(bool), TColor (TKind::*color)() const,
+                                          void (TKind::*setColor)(TColor))
+    {
+        return {[&object, transparent] { return (object.*transparent)(); },
+                [&object, setTransparent](bool value) { (object.*setTransparent)(value); },
+                [&object, color] { return (object.*color)(); },
+                [&object, setColor](TColor value) { (object.*setColor)(value); },
+                [&object] { return object.BorderStyle(); },
+                [&object](TBorderStyle value) { object.SetBorderStyle(value); }};
+    }
+    // "Transparent", "Background Color" and "Border", ticked as the menu
+    // opens. A chosen background is meant to show, so it turns Transparent off.
+    void AddBackgroundEntries(TBackgroundAccess access);
+
 private:
     void Build();
     void AppendCommonEntries();
@@ -73,4 +100,7 @@ private:
     TGGraphicControl &FObject;
     std::unique_ptr<QMenu> FMenu;
     QAction *FLockedAction = nullptr;
+    TBackgroundAccess FBackground;
+    QAction *FTransparentAction = nullptr;
+    QAction *FBorderAction = nullptr;
 };

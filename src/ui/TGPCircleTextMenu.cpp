@@ -16,26 +16,9 @@ void TGPCircleTextMenu::AppendKindEntries()
 {
     Menu().addSeparator();
     AddCommand(Menu(), QStringLiteral("Font"), [this] { TFontChooser::Choose(&Panel(), FText.Font(), true, true); });
-    FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
-                                      [this] { FText.SetControlTransparent(!FText.ControlTransparent()); });
-    AddCommand(Menu(), QStringLiteral("Background Color"), [this] {
-        TColor color = 0;
-        if (!ChooseColor(FText.BGColor(), color))
-            return;
-        FText.SetBGColor(color);
-        // A chosen background is meant to show.
-        FText.SetControlTransparent(false);
-    });
-    FBorderAction = AddCheckable(Menu(), QStringLiteral("Border"), [this] {
-        FText.SetBorderStyle(FText.BorderStyle() == TBorderStyle::bsSingle ? TBorderStyle::bsNone
-                                                                            : TBorderStyle::bsSingle);
-    });
+    AddBackgroundEntries(BackgroundOf<TGPCircleText>(FText, &TGPCircleText::ControlTransparent,
+                                                     &TGPCircleText::SetControlTransparent, &TGPCircleText::BGColor,
+                                                     &TGPCircleText::SetBGColor));
     AddCommand(Menu(), QStringLiteral("Properties"),
                [this] { TCircleTextProperties::ShowProperties(FText, &Panel()); });
-}
-
-void TGPCircleTextMenu::UpdateMenuChecks()
-{
-    FTransparentAction->setChecked(FText.ControlTransparent());
-    FBorderAction->setChecked(FText.BorderStyle() == TBorderStyle::bsSingle);
 }

@@ -13,10 +13,7 @@ public:
 
 protected:
     void AppendKindEntries() override;
-    void UpdateMenuChecks() override;
 
 private:
     TGPCircleText &FText;
-    QAction *FTransparentAction = nullptr;
-    QAction *FBorderAction = nullptr;
 };

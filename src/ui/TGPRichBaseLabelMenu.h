@@ -17,12 +17,9 @@ public:
 
 protected:
     void AppendKindEntries() override;
-    void UpdateMenuChecks() override;
 
 private:
     void Edit();
 
     TGPRichBaseLabel &FText;
-    QAction *FTransparentAction = nullptr;
-    QAction *FBorderAction = nullptr;
 };

@@ -16,26 +16,9 @@ void TGVodirOrizMenu::AppendKindEntries()
     Menu().addSeparator();
     // Letters are traced as outlines at any size, so only scalable faces serve.
     AddCommand(Menu(), QStringLiteral("Font"), [this] { TFontChooser::Choose(&Panel(), FText.Font(), true, true); });
-    FTransparentAction = AddCheckable(Menu(), QStringLiteral("Transparent"),
-                                      [this] { FText.SetControlTransparent(!FText.ControlTransparent()); });
-    AddCommand(Menu(), QStringLiteral("Background Color"), [this] {
-        TColor color = 0;
-        if (!ChooseColor(FText.BGColor(), color))
-            return;
-        FText.SetBGColor(color);
-        // A chosen background is meant to show.
-        FText.SetControlTransparent(false);
-    });
-    FBorderAction = AddCheckable(Menu(), QStringLiteral("Border"), [this] {
-        FText.SetBorderStyle(FText.BorderStyle() == TBorderStyle::bsSingle ? TBorderStyle::bsNone
-                                                                            : TBorderStyle::bsSingle);
-    });
+    AddBackgroundEntries(BackgroundOf<TGVodirOriz>(FText, &TGVodirOriz::ControlTransparent,
+                                                   &TGVodirOriz::SetControlTransparent, &TGVodirOriz::BGColor,
+                                                   &TGVodirOriz::SetBGColor));
     // The properties dialog is not there yet; the entry shows where it will be.
     AddCommand(Menu(), QStringLiteral("Properties"), [] {})->setEnabled(false);
-}
-
-void TGVodirOrizMenu::UpdateMenuChecks()
-{
-    FTransparentAction->setChecked(FText.ControlTransparent());
-    FBorderAction->setChecked(FText.BorderStyle() == TBorderStyle::bsSingle);
 }

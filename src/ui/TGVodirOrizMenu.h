@@ -13,10 +13,7 @@ public:
 
 protected:
     void AppendKindEntries() override;
-    void UpdateMenuChecks() override;
 
 private:
     TGVodirOriz &FText;
-    QAction *FTransparentAction = nullptr;
-    QAction *FBorderAction = nullptr;
 };

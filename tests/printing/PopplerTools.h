@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,24 @@ inline QString Text(const QString &fileName)
 inline QStringList Fonts(const QString &fileName)
 {
     return Run(QStringLiteral("pdffonts"), {fileName}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+}
+
+// The pictures a PDF draws, and how many distinct ones it stores: a
+// picture used on every card and tile should be stored once.
+struct TPictureUse
+{
+    int Drawn = 0;
+    int Stored = 0;
+};
+
+inline TPictureUse Pictures(const QString &fileName)
+{
+    const QStringList rows =
+        Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QSet<QString> stored;
+    for (const QString &row : rows)
+        stored << row.simplified().section(u' ', 10, 11); // the object number and generation
+    return {int(rows.size()), int(stored.size())};
 }
 
 } // namespace PopplerTools

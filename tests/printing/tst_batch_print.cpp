@@ -221,14 +221,9 @@ private Q_SLOTS:
         QVERIFY(coloured > 1000);
         QVERIFY(compared > coloured);
 
-        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), output})
-                                     .split(u'\n', Qt::SkipEmptyParts)
-                                     .mid(2);
-        QSet<QString> stored;
-        for (const QString &row : rows)
-            stored << row.simplified().section(u' ', 10, 11);
-        QVERIFY(rows.size() > 10);
-        QCOMPARE(stored.size(), 1);
+        const PopplerTools::TPictureUse pictures = PopplerTools::Pictures(output);
+        QVERIFY(pictures.Drawn > 10);
+        QCOMPARE(pictures.Stored, 1);
     }
 
     // Textured letters print on every card as paths filled with one stored
@@ -258,14 +253,9 @@ private Q_SLOTS:
             for (int x = 0; x < pdf.FirstPage.width(); ++x)
                 green += pdf.FirstPage.pixelColor(x, y).green() > 120 && pdf.FirstPage.pixelColor(x, y).red() < 80;
         QVERIFY(green > 10 * 20);
-        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), output})
-                                     .split(u'\n', Qt::SkipEmptyParts)
-                                     .mid(2);
-        QSet<QString> stored;
-        for (const QString &row : rows)
-            stored << row.simplified().section(u' ', 10, 11);
-        QVERIFY(rows.size() > 10);
-        QCOMPARE(stored.size(), 1);
+        const PopplerTools::TPictureUse pictures = PopplerTools::Pictures(output);
+        QVERIFY(pictures.Drawn > 10);
+        QCOMPARE(pictures.Stored, 1);
     }
 
     void refusesWhatItCannotPrint_data()

@@ -605,9 +605,7 @@ private Q_SLOTS:
         const QString text = PopplerTools::Text(Path("vectors.pdf"));
         QCOMPARE(text.count(QStringLiteral("NEW")), 10);
         QCOMPARE(text.count(QStringLiteral("AIR")), 10);
-        const QStringList pictures = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path("vectors.pdf")})
-                                         .split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(pictures.size(), 2); // the table's two header lines only
+        QCOMPARE(PopplerTools::Pictures(Path("vectors.pdf")).Drawn, 0);
     }
 
     void shapeTexturePrintsOnceAndGradientStaysVectors()
@@ -627,15 +625,10 @@ private Q_SLOTS:
         design.Add(std::move(graded));
         PrintToPdf(design, DefaultJob(), Path("shapes.pdf"));
 
-        const QStringList rows = PopplerTools::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path("shapes.pdf")})
-                                     .split(u'\n', Qt::SkipEmptyParts)
-                                     .mid(2);
-        QSet<QString> stored;
-        for (const QString &row : rows)
-            stored << row.simplified().section(u' ', 10, 11);
         // Many tiles on ten cards, one picture; the gradient adds none.
-        QVERIFY(rows.size() > 10);
-        QCOMPARE(stored.size(), 1);
+        const PopplerTools::TPictureUse pictures = PopplerTools::Pictures(Path("shapes.pdf"));
+        QVERIFY(pictures.Drawn > 10);
+        QCOMPARE(pictures.Stored, 1);
     }
 
     void complexDesignsWarnInTheCompletionText_data()

@@ -3,6 +3,7 @@
 #include "objects/graphics/TGVodirOriz.h"
 #include "ui/TFontChooser.h"
 #include "ui/TGBasePanel.h"
+#include "ui/TVodirOrizProperties.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,8 +31,10 @@ void TGVodirOrizMenu::AppendKindEntries()
         FText.SetBorderStyle(FText.BorderStyle() == TBorderStyle::bsSingle ? TBorderStyle::bsNone
                                                                             : TBorderStyle::bsSingle);
     });
-    // The properties dialog is not there yet; the entry shows where it will be.
-    AddCommand(Menu(), QStringLiteral("Properties"), [] {})->setEnabled(false);
+    QAction *properties = AddCommand(Menu(), QStringLiteral("Properties"), [this] {
+        TVodirOrizProperties::ShowProperties(FText, Panel().Clock(), &Panel());
+    });
+    properties->setData(PropertiesEntryTag);
 }
 
 void TGVodirOrizMenu::UpdateMenuChecks()

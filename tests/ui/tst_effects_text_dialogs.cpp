@@ -107,7 +107,7 @@ struct ShownDialog
         QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
     }
     // Lets the dialog's own timer beat a few times.
-    void LetTimerBeat() { QTest::qWait(4 * TVodirOrizProperties::CaptionFitIntervalMs / 4 + 20); }
+    void LetTimerBeat() { QTest::qWait(TVodirOrizProperties::CaptionFitIntervalMs); }
 };
 
 } // namespace
@@ -145,6 +145,19 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("VodirOriz Properties"));
         QCOMPARE(caption, QStringLiteral("Hello"));
         QCOMPARE(previewAt, QPoint(0, 0));
+
+        // Cancel reports nothing; Ok reports the change to the design.
+        f.Changes = 0;
+        QVERIFY(WithModalDialog([&] { ChooseFromContextMenu(f, Inside, QStringLiteral("Properties")); },
+                                [](QDialog &dialog) { dialog.reject(); }));
+        QCOMPARE(f.Changes, 0);
+        WithPopupMenu([&] { f.Press(Inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
+            WithModalDialog([&] { FindAction(menu, "Properties")->trigger(); }, [&](QDialog &dialog) {
+                QTest::mouseClick(TDialogStrip::OkButton(dialog), Qt::LeftButton);
+            });
+        });
+        f.Release(Inside, {}, Qt::RightButton);
+        QVERIFY(f.Changes >= 1);
     }
 
     // Typing does not refit on every key: the preview follows the caption
@@ -160,17 +173,15 @@ private Q_SLOTS:
         shown.LetTimerBeat();
         QCOMPARE(preview.Width(), first);
         shown.Clock.Advance(TVodirOrizProperties::CaptionFitIntervalMs);
-        shown.LetTimerBeat();
+        QTRY_VERIFY(preview.Width() > first);
         const int second = preview.Width();
-        QVERIFY(second > first);
 
         QTest::keyClicks(shown.Dialog.CaptionText, QStringLiteral("WWW"));
         shown.Clock.Advance(TVodirOrizProperties::CaptionFitIntervalMs / 2);
         shown.LetTimerBeat();
         QCOMPARE(preview.Width(), second);
         shown.Clock.Advance(TVodirOrizProperties::CaptionFitIntervalMs / 2);
-        shown.LetTimerBeat();
-        QVERIFY(preview.Width() > second);
+        QTRY_VERIFY(preview.Width() > second);
     }
 
     void fontSizeStepsByFiveWithinItsLimits_data()

@@ -25,23 +25,32 @@
 #include <algorithm>
 
 TGBrushImageBrowser::TGBrushImageBrowser(const TDidedErero &shape, QWidget *parent)
+    : TGBrushImageBrowser(
+          shape, [](TGGraphicControl &sample) -> TBitmap & { return static_cast<TDidedErero &>(sample).Image(); },
+          QStringLiteral("ExampleDidedErero"), parent)
+{
+}
+
+TGBrushImageBrowser::TGBrushImageBrowser(const TGGraphicControl &object, const TTextureOf &textureOf,
+                                         const QString &sampleName, QWidget *parent)
     : QDialog(parent), FSampleDesign(std::make_unique<TDesign>())
 {
     setWindowTitle(QStringLiteral("Load Texture Image"));
-    // The sample is a full copy of the shape, so that it shows the texture
-    // the way the shape will.
+    // The sample is a full copy of the object, so that it shows the texture
+    // the way the object will.
     const TGLabelObjectFiler filer(StandardClasses());
-    const auto copies = filer.ReadStream(TGLabelObjectFiler::WriteStream({&shape}), *FSampleDesign);
-    FExample = static_cast<TDidedErero *>(copies.front());
-    FExample->SetBounds(0, 0, shape.Width(), shape.Height());
-    FOriginalTexture = FExample->Image().Data();
+    const auto copies = filer.ReadStream(TGLabelObjectFiler::WriteStream({&object}), *FSampleDesign);
+    FExample = copies.front();
+    FExample->SetBounds(0, 0, object.Width(), object.Height());
+    FExampleTexture = &textureOf(*FExample);
+    FOriginalTexture = FExampleTexture->Data();
 
     Browser = new TFolderBrowser(QStringLiteral("*.BMP;*.DIB;*.JPG;*.JPEG;*.JIF;*.GIF;*.PCX;*.RLE;*.TGA;*.ICO"), this);
     SamplePreview = new TPicturePreview(this);
-    SamplePreview->setObjectName(QStringLiteral("ExampleDidedErero"));
+    SamplePreview->setObjectName(sampleName);
     SamplePreview->SetSizing(TPicturePreview::TSizing::AutoSize);
     SamplePreview->setFixedSize(218, 203);
-    TDialogStrip::SetWhatsThis(*SamplePreview, QStringLiteral("The texture you clicked, as it fills the shape."));
+    TDialogStrip::SetWhatsThis(*SamplePreview, QStringLiteral("The texture you clicked, as it fills the object."));
     auto *side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("Sample:"), this));
     side->addWidget(SamplePreview);
@@ -56,19 +65,28 @@ TGBrushImageBrowser::~TGBrushImageBrowser() = default;
 
 bool TGBrushImageBrowser::ChooseTexture(TDidedErero &shape, QWidget *parent)
 {
-    const QString currentFolder = QDir::currentPath();
     TGBrushImageBrowser dialog(shape, parent);
-    const QString lastTexture = shape.LastBitmapFileNameandPath();
+    return dialog.Run(shape, shape.LastBitmapFileNameandPath(), TProgramFolder::BrushFolder());
+}
+
+TDidedErero &TGBrushImageBrowser::ExampleDidedErero() const
+{
+    return static_cast<TDidedErero &>(*FExample);
+}
+
+bool TGBrushImageBrowser::Run(TGGraphicControl &object, const QString &lastTexture, const QString &startFolder)
+{
+    const QString currentFolder = QDir::currentPath();
     if (!lastTexture.isEmpty() && QFileInfo(lastTexture).isFile())
-        dialog.Browser->SetFileName(lastTexture);
+        Browser->SetFileName(lastTexture);
     else
-        dialog.Browser->SetDirectory(TProgramFolder::BrushFolder());
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+        Browser->SetDirectory(startFolder);
+    const bool chosen = exec() == QDialog::Accepted;
     if (chosen) {
-        TPropertyTable::CopyProperties(dialog.ExampleDidedErero(), shape, {"Image"});
-        // With nothing selected the shape kept its texture, and so its file.
-        if (!dialog.FileName().isEmpty())
-            shape.SetLastBitmapFileNameandPath(dialog.FileName());
+        TPropertyTable::CopyProperties(*FExample, object, {"Image"});
+        // With nothing selected the object kept its texture, and so its file.
+        if (!FileName().isEmpty())
+            object.properties().Find("LastBitmapFileNameandPath")->Set(object, FileName());
     }
     QDir::setCurrent(currentFolder);
     return chosen;
@@ -83,12 +101,12 @@ void TGBrushImageBrowser::FileChanged()
 {
     const QString fileName = FileName();
     if (fileName.isEmpty()) {
-        FExample->Image().SetData(FOriginalTexture);
+        FExampleTexture->SetData(FOriginalTexture);
     } else {
         try {
-            TPictureChoice::LoadTexture(FExample->Image(), fileName);
+            TPictureChoice::LoadTexture(*FExampleTexture, fileName);
         } catch (const EQuandrelError &) {
-            FExample->Image().Clear();
+            FExampleTexture->Clear();
             TPictureChoice::ReportFailure(this, fileName);
         }
     }
@@ -98,7 +116,7 @@ void TGBrushImageBrowser::FileChanged()
         files->setFocus();
 }
 
-// The sample is the shape itself on white, drawn as the card draws it.
+// The sample is the object itself on white, drawn as the card draws it.
 void TGBrushImageBrowser::ShowSample()
 {
     QImage drawn(std::max(1, FExample->Width()), std::max(1, FExample->Height()), QImage::Format_RGB32);

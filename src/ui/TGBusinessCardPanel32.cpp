@@ -20,6 +20,7 @@
 #include "ui/TGPLabelMenu.h"
 #include "ui/TGPRichBaseLabelMenu.h"
 #include "ui/TGSymbolLabelMenu.h"
+#include "ui/TGVodirOrizMenu.h"
 #include "ui/TKindEditing.h"
 
 #include <QAction>
@@ -132,11 +133,12 @@ void TGBusinessCardPanel32::EditNewRichText(TGPRichBaseLabel &text)
     RunMenuEntry(*this, text, TGPRichBaseLabelMenu::EditEntryTag);
 }
 
-// The new text fits its box to its letters at once, as the properties
-// dialog's OK will also do once that dialog opens here.
+// The new text fits its box to its letters at once, so that it keeps a
+// sensible box when the properties dialog is cancelled.
 void TGBusinessCardPanel32::EditNewVodirOriz(TGVodirOriz &text)
 {
     text.LayOutContent();
+    RunMenuEntry(*this, text, TGVodirOrizMenu::PropertiesEntryTag);
 }
 
 void TGBusinessCardPanel32::EditNewCircleText(TGPCircleText &text)

@@ -3,6 +3,7 @@
 #include "objects/graphics/TGVodirOriz.h"
 #include "ui/TFontChooser.h"
 #include "ui/TGBasePanel.h"
+#include "ui/TVodirOrizProperties.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,6 +20,8 @@ void TGVodirOrizMenu::AppendKindEntries()
     AddBackgroundEntries(BackgroundOf<TGVodirOriz>(FText, &TGVodirOriz::ControlTransparent,
                                                    &TGVodirOriz::SetControlTransparent, &TGVodirOriz::BGColor,
                                                    &TGVodirOriz::SetBGColor));
-    // The properties dialog is not there yet; the entry shows where it will be.
-    AddCommand(Menu(), QStringLiteral("Properties"), [] {})->setEnabled(false);
+    QAction *properties = AddCommand(Menu(), QStringLiteral("Properties"), [this] {
+        TVodirOrizProperties::ShowProperties(FText, Panel().Clock(), &Panel());
+    });
+    properties->setData(PropertiesEntryTag);
 }

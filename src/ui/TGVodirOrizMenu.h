@@ -9,6 +9,8 @@ class TGVodirOriz;
 class TGVodirOrizMenu : public TGObjectMenu
 {
 public:
+    static constexpr int PropertiesEntryTag = 1004;
+
     TGVodirOrizMenu(TGBasePanel &panel, TGVodirOriz &text);
 
 protected:

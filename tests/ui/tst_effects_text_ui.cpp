@@ -30,7 +30,7 @@ private Q_SLOTS:
         SurfaceFixture f;
         auto *text = f.Add<TGVodirOriz>(Bounds);
         QStringList captions;
-        bool transparentTicked = false, borderTicked = true, propertiesEnabled = true;
+        bool transparentTicked = false, borderTicked = true, propertiesEnabled = false;
         WithPopupMenu([&] { f.Press(Inside, {}, Qt::RightButton); }, [&](QMenu &menu) {
             captions = Captions(menu);
             transparentTicked = FindAction(menu, "Transparent")->isChecked();
@@ -42,7 +42,7 @@ private Q_SLOTS:
                  (QStringList{"-", "Font", "Transparent", "Background Color", "Border", "Properties"}));
         QVERIFY(transparentTicked);
         QVERIFY(!borderTicked);
-        QVERIFY(!propertiesEnabled); // until the properties dialog exists
+        QVERIFY(propertiesEnabled);
 
         f.Changes = 0;
         QVERIFY(ChooseFromContextMenu(f, Inside, QStringLiteral("Border")));
@@ -103,14 +103,19 @@ private Q_SLOTS:
         QVERIFY(f.Changes >= 1);
     }
 
-    // Until the properties dialog opens here, the tool places the text,
-    // returns to selection and fits the box's height to the letters.
+    // The tool places the text, returns to selection and fits the box's
+    // height to the letters, also when its properties dialog is cancelled.
     void theToolPlacesTextFittedToItsLetters()
     {
         SurfaceFixture f(&MakeCard);
         auto &card = static_cast<TGBusinessCardPanel32 &>(*f.Panel);
         card.SetPanelState(TLPanelState::psVodirOriz);
-        f.Click(QPoint(40, 40));
+        QString title;
+        QVERIFY(WithModalDialog([&] { f.Click(QPoint(40, 40)); }, [&](QDialog &dialog) {
+            title = dialog.windowTitle();
+            dialog.reject();
+        }));
+        QCOMPARE(title, QStringLiteral("VodirOriz Properties"));
         QCOMPARE(f.Design.Count(), 1);
         auto *text = dynamic_cast<TGVodirOriz *>(f.Design.At(0));
         QVERIFY(text);

@@ -47,6 +47,8 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
     SymbolList->setFlow(QListView::TopToBottom);
     SymbolList->setWrapping(true);
     SymbolList->setUniformItemSizes(true);
+    // A glyph wider than its cell is shown cut, not elided away to nothing.
+    SymbolList->setTextElideMode(Qt::ElideNone);
     for (int code = FirstCode; code <= 255; ++code)
         SymbolList->addItem(QString());
     TDialogStrip::SetWhatsThis(*SymbolList, QStringLiteral("Click the symbol to place on the card."));

@@ -47,6 +47,8 @@ TVodirOrizGetSymbol::TVodirOrizGetSymbol(const QStringList &symbolFonts, QWidget
     SymbolGrid->setWrapping(true);
     SymbolGrid->setResizeMode(QListView::Adjust);
     SymbolGrid->setUniformItemSizes(true);
+    // A glyph wider than its cell is shown cut, not elided away to nothing.
+    SymbolGrid->setTextElideMode(Qt::ElideNone);
     // Fixed cells in a list just wide enough for them: the rows always hold
     // the same number of characters, with room for the scroll bar.
     SymbolGrid->setGridSize(QSize(CellWidth, CellHeight));

@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -383,6 +384,15 @@ private Q_SLOTS:
                 // Fifteen a row: the sixteenth starts the second row.
                 QCOMPARE(grid.visualItemRect(grid.item(14)).top(), grid.visualItemRect(grid.item(0)).top());
                 QCOMPARE(grid.visualItemRect(grid.item(15)).left(), grid.visualItemRect(grid.item(0)).left());
+                // A glyph wider than its cell (the pencil) shows cut, not
+                // elided away to an empty cell.
+                const QImage cells = grid.viewport()->grab().toImage();
+                const QRect pencil = grid.visualItemRect(grid.item(0x21 - TVodirOrizGetSymbol::FirstCode));
+                int ink = 0;
+                for (int y = pencil.top(); y <= pencil.bottom(); ++y)
+                    for (int x = pencil.left(); x <= pencil.right(); ++x)
+                        ink += qGray(cells.pixel(x, y)) < 128;
+                QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
                 shownFont = picker.FontName();
                 ClickCode(*picker.SymbolGrid, 0x4A);
                 QTest::mouseClick(TDialogStrip::OkButton(picker), Qt::LeftButton);

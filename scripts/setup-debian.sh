@@ -16,6 +16,9 @@ packages=(
   cups-client
 )
 
+# Callers may ask for more (the fuzzing script needs clang and its runtime).
+packages+=("$@")
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

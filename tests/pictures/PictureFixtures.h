@@ -28,6 +28,11 @@ QVector<TFixture> BmpLayouts();
 QByteArray Dib24Header();
 QByteArray Dib24Bits();
 
+// Found by fuzzing: a placeable metafile whose text is mapped so that its
+// glyphs are thousands of pixels wide and below one pixel high when drawn
+// into 96 x 96 pixels, which the font engine cannot render as glyphs.
+QByteArray ExtremeTextMappingWmf();
+
 QVector<TFixture> TgaKinds();
 QVector<TFixture> PcxKinds();
 // 2 x 2: red, blue over blue, red.

@@ -591,6 +591,12 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(72, 48), right);
     }
 
+    void textUnderAnExtremeMappingDrawsAsOutlines()
+    {
+        const QImage image = Drawn(PictureFixtures::ExtremeTextMappingWmf());
+        QCOMPARE(image.size(), QSize(96, 96));
+    }
+
     void naturalSize_data()
     {
         QTest::addColumn<QByteArray>("metafile");

@@ -175,6 +175,7 @@ private Q_SLOTS:
                               << TDecoder([](const QByteArray &bytes) { TQtImageDecoder::Decode(bytes, "jpeg"); });
         QTest::newRow("WMF") << RichWmf() << TDecoder(PlayMetafile);
         QTest::newRow("EMF") << RichEmf() << TDecoder(PlayMetafile);
+        QTest::newRow("WMF text under an extreme mapping") << PictureFixtures::ExtremeTextMappingWmf() << TDecoder(PlayMetafile);
     }
     void damagedInputEndsCleanly()
     {

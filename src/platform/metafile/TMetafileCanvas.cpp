@@ -14,6 +14,10 @@ namespace {
 constexpr size_t MaxSavedStates = 1024;
 // Clip areas beyond this many are left out.
 constexpr int MaxClipAreas = 256;
+// Glyphs drawn as text are rendered whole by the font engine, which fails
+// (and brings the program down) on glyphs stretched to thousands of pixels
+// or squashed below one by an extreme mapping; those are filled as outlines.
+constexpr double MaxTextGlyphPixels = 2048;
 // Pens wider than this many device units are drawn this wide (the widest
 // pen Qt accepts).
 constexpr double MaxPenWidth = 32767;
@@ -124,6 +128,14 @@ double PositiveSweep(double from, double to)
     if (sweep <= 0)
         sweep += 360;
     return sweep;
+}
+
+bool NeedsOutline(const QTransform &toDevice, const QFont &font)
+{
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const double across = QLineF(origin, toDevice.map(QPointF(font.pixelSize(), 0))).length();
+    const double down = QLineF(origin, toDevice.map(QPointF(0, font.pixelSize()))).length();
+    return std::max(across, down) > MaxTextGlyphPixels || std::min(across, down) < 1;
 }
 
 } // namespace
@@ -510,17 +522,27 @@ void TMetafileCanvas::DrawTextLayout(const TGdiTextLayout &layout, const QString
     FPainter.setFont(layout.Font());
     FPainter.setPen(FState.TextColor);
     FPainter.setBackgroundMode(Qt::TransparentMode);
+    const bool asOutline = NeedsOutline(FPainter.combinedTransform(), layout.Font());
+    QPainterPath outline;
+    const auto draw = [&](QPointF origin, const QString &characters) {
+        if (asOutline)
+            outline.addText(origin, layout.Font(), characters);
+        else
+            FPainter.drawText(origin, characters);
+    };
     const QVector<double> &positions = layout.Positions();
     if (positions.isEmpty()) {
-        FPainter.drawText(layout.Origin(), text);
-        return;
+        draw(layout.Origin(), text);
+    } else {
+        // Given advances place each character where the metafile put it.
+        for (int i = 0; i < text.size(); ++i) {
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+            draw(layout.Origin() + QPointF(positions[i], 0), text.mid(i, pair ? 2 : 1));
+            i += pair ? 1 : 0;
+        }
     }
-    // Given advances place each character where the metafile put it.
-    for (int i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
-        FPainter.drawText(layout.Origin() + QPointF(positions[i], 0), text.mid(i, pair ? 2 : 1));
-        i += pair ? 1 : 0;
-    }
+    if (asOutline)
+        FPainter.fillPath(outline, FState.TextColor);
 }
 
 // ---- bitmaps ----

@@ -39,14 +39,16 @@ const char *const Usage =
     "                     stretched over the card under the objects; --border draws\n"
     "                     the card's dotted outline\n"
     "  print DESIGN OUT.pdf [--settings QDL.INI] [--background FILE] [--outline]\n"
-    "        [--preview] [--sheets N] [--positions BITS]\n"
+    "        [--preview] [--sheets N] [--positions BITS] [--crop-marks]\n"
     "                     print the sheet of cards into a PDF file, with the card\n"
     "                     layout and printer nudges of the settings file (the\n"
     "                     defaults without one); --outline prints only the card\n"
     "                     frames, --preview the first card framed in silver; N\n"
     "                     sheets, from 1 to 99 (default 1); BITS has a 1 for each\n"
     "                     position to print and a 0 for each to leave out, the\n"
-    "                     top-left first and row by row (default: every position)\n"
+    "                     top-left first and row by row (default: every position);\n"
+    "                     --crop-marks adds short cut lines outside each card's\n"
+    "                     corners, for plain sheets cut by hand\n"
     "  --help             show this text\n"
     "\n"
     "Exit status: 0 success, 1 a design, settings file, picture or PDF that cannot\n"
@@ -225,6 +227,7 @@ struct TPrintArguments
     QString Background;
     bool Outline = false;
     bool Preview = false;
+    bool CropMarks = false;
     int Sheets = 1;
     TPrintPositions Positions;
 };
@@ -266,6 +269,8 @@ TPrintArguments ParsePrintArguments(const QStringList &args)
             result.Outline = true;
         else if (option == QLatin1String("--preview"))
             result.Preview = true;
+        else if (option == QLatin1String("--crop-marks"))
+            result.CropMarks = true;
         else if (option == QLatin1String("--sheets"))
             result.Sheets = ParseSheets(value());
         else if (option == QLatin1String("--positions"))
@@ -310,6 +315,7 @@ int Print(const QStringList &args, QTextStream &)
     parameters.Outline = print.Outline;
     parameters.BackgroundFile = print.Background;
     parameters.Printing = !print.Preview;
+    parameters.CropMarks = print.CropMarks;
     TPdfJobDevice device(print.Output, preferences.Layout.Papersize);
     TReportJob report(device);
     TLabelPrintJob job(design, parameters);
@@ -333,7 +339,7 @@ const TCommand Commands[] = {
     {"info", 1, 1, Info},
     {"convert", 2, 2, Convert},
     {"render", 2, 7, Render},
-    {"print", 2, 12, Print},
+    {"print", 2, 13, Print},
 };
 
 } // namespace

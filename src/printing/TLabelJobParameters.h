@@ -2,8 +2,10 @@
 
 #include "printing/TPrintPositions.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 struct TCardLayout;
 struct TPrinterNudges;
@@ -29,6 +31,9 @@ struct TLabelJobParameters
     QString BackgroundFile;
     // False for a preview: a single card with a silver frame.
     bool Printing = true;
+    // Short cut lines outside each printed card's corners, for plain sheets
+    // cut by hand.
+    bool CropMarks = false;
 
     // The layout's card, counts, margins and pitches, each nudge adding its
     // number of 1/32 inch. Counts are kept within what the layout dialog
@@ -38,4 +43,10 @@ struct TLabelJobParameters
 
     // The top-left corner of the card at that row and column.
     QPointF CardOrigin(int row, int column) const;
+    // The crop marks of the card at that row and column: for each corner one
+    // line along each edge, starting a little away from the corner and
+    // pointing away from the card. Where a line would reach onto any card of
+    // the sheet (cards that touch or lie close), that part is left out, so
+    // a mark is never printed on a card.
+    QVector<QLineF> CropMarkLines(int row, int column) const;
 };

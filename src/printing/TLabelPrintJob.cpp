@@ -93,7 +93,18 @@ void TLabelPrintJob::PrintPosition(TReport &report, int row, int column)
                          origin.y() + FParameters.CardHeight);
     else
         PrintCard(report, origin.x(), origin.y());
+    if (FParameters.CropMarks)
+        PrintCropMarks(report, row, column);
     Idle();
+}
+
+void TLabelPrintJob::PrintCropMarks(TReport &report, int row, int column)
+{
+    report.SetPen(TColors::clBlack, TPenStyle::psSolid, -1, TPenMode::pmCopy);
+    for (const QLineF &line : FParameters.CropMarkLines(row, column)) {
+        report.MoveTo(line.x1(), line.y1());
+        report.LineTo(line.x2(), line.y2());
+    }
 }
 
 void TLabelPrintJob::PrintCard(TReport &report, double x, double y)

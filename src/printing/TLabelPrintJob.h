@@ -12,8 +12,8 @@ class TReportJob;
 
 // The page loop of a card sheet job: every selected position of every sheet
 // gets the background art and the design's objects at its place, or only
-// its frame on the outline test page; a preview draws the first position
-// alone, framed in silver.
+// its frame on the outline test page, and its crop marks when asked for; a
+// preview draws the first position alone, framed in silver.
 class TLabelPrintJob
 {
 public:
@@ -48,6 +48,7 @@ public:
 private:
     void PrintPosition(TReport &report, int row, int column);
     void PrintCard(TReport &report, double x, double y);
+    void PrintCropMarks(TReport &report, int row, int column);
     void Idle();
 
     TDesign &FDesign;

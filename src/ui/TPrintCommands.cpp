@@ -86,10 +86,12 @@ void TPrintCommands::FineTuning()
 bool TPrintCommands::DoPageSetup()
 {
     TSelectSpecificLabels dialog(&FMainWindow, *FPrinter, FPreferences.Layout, FPositions);
+    dialog.SetCropMarks(FCropMarks);
     TFormPlacement::CenterForm(dialog, &FMainWindow);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     FPositions = dialog.Positions();
+    FCropMarks = dialog.CropMarks();
     return true;
 }
 
@@ -143,6 +145,7 @@ TLabelJobParameters TPrintCommands::JobParameters(bool printing, bool outline)
     parameters.Outline = outline;
     parameters.BackgroundFile = FBackgroundFileName;
     parameters.Printing = printing;
+    parameters.CropMarks = FCropMarks && !outline;
     return parameters;
 }
 

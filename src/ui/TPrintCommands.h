@@ -63,4 +63,7 @@ private:
     const QString &FBackgroundFileName;
     const TSettingsFile &FSettings;
     std::unique_ptr<TReportPrinter> FPrinter;
+    // The card selection dialog's crop marks choice, kept for the run and
+    // shown by the preview too.
+    bool FCropMarks = false;
 };

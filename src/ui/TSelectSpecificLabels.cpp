@@ -5,6 +5,7 @@
 #include "ui/TReportPrinter.h"
 #include "ui/TSheetPicture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,9 +70,15 @@ TSelectSpecificLabels::TSelectSpecificLabels(QWidget *parent, TReportPrinter &pr
     pagesLayout->addWidget(pagesLabel);
     pagesLayout->addWidget(FPages);
 
+    FCropMarks = new QCheckBox(QStringLiteral("Print crop &marks"), this);
+    FCropMarks->setObjectName(QStringLiteral("CropMarks"));
+    TDialogStrip::SetWhatsThis(*FCropMarks, QStringLiteral("Short cut lines outside each card's corners, "
+                                                           "for cutting plain sheets by hand."));
+
     auto *side = new QVBoxLayout;
     side->addWidget(printerPanel);
     side->addWidget(pagesPanel);
+    side->addWidget(FCropMarks);
     side->addStretch();
     auto *panels = new QHBoxLayout;
     panels->addWidget(sheetPanel);
@@ -85,6 +92,16 @@ TSelectSpecificLabels::TSelectSpecificLabels(QWidget *parent, TReportPrinter &pr
 const TPrintPositions &TSelectSpecificLabels::Positions() const
 {
     return FSheet->Positions();
+}
+
+bool TSelectSpecificLabels::CropMarks() const
+{
+    return FCropMarks->isChecked();
+}
+
+void TSelectSpecificLabels::SetCropMarks(bool cropMarks)
+{
+    FCropMarks->setChecked(cropMarks);
 }
 
 void TSelectSpecificLabels::accept()

@@ -4,14 +4,15 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QSpinBox;
 class TReportPrinter;
 class TSheetPicture;
 struct TCardLayout;
 
-// "Print Cards": which positions of the sheet print, how many sheets and on
-// which printer. The dialog works on a copy of the selection; the caller
+// "Print Cards": which positions of the sheet print, how many sheets, on
+// which printer and whether with crop marks. The dialog works on a copy of the selection; the caller
 // takes Positions() back on OK.
 class TSelectSpecificLabels : public QDialog
 {
@@ -21,6 +22,8 @@ public:
 
     const TPrintPositions &Positions() const;
     TSheetPicture &SheetPicture() const { return *FSheet; }
+    bool CropMarks() const;
+    void SetCropMarks(bool cropMarks);
 
     // Sets the printer's copies from the pages field in any case, then
     // refuses an empty selection with a message and stays open.
@@ -33,5 +36,6 @@ private:
     TReportPrinter &FPrinter;
     TSheetPicture *FSheet;
     QSpinBox *FPages;
+    QCheckBox *FCropMarks;
     QLabel *FPrinterName;
 };

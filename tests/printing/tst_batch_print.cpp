@@ -175,6 +175,29 @@ private Q_SLOTS:
         QCOMPARE(pdf.Text.contains(QLatin1String("Batch Printed")), text);
     }
 
+    // A mark left of the first card's top-left corner, on its top edge's line.
+    void cropMarksOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("marked");
+
+        QTest::newRow("default") << QStringList() << false;
+        QTest::newRow("--crop-marks") << QStringList{"--crop-marks"} << true;
+    }
+
+    void cropMarksOnlyWhenAskedFor()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, marked);
+        const QString output = Path(QStringLiteral("crop-%1.pdf").arg(QTest::currentDataTag()));
+
+        const TRun run = RunBatch(QStringList{"print", Path(QStringLiteral("card.qdl")), output} + options);
+        QCOMPARE(run.Status, 0);
+        const QImage page = ReadPdf(output).FirstPage;
+        const QPoint spot(int(std::lround(0.625 * Dpi)), int(std::lround(0.5 * Dpi)));
+        QCOMPARE(qGray(page.pixel(spot)) < 250, marked);
+    }
+
     // The first card of the printed sheet, seen at the screen's 96 pixels per
     // inch, shows each shape's surface, shadow and texture where the design
     // surface does; the texture is stored in the file once.

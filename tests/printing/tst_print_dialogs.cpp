@@ -700,6 +700,37 @@ private Q_SLOTS:
         QVERIFY(MarkAt(pdf.FirstPage, 4.25, 8.5, 96));
     }
 
+    void cropMarksBoxPrintsTheMarksAndIsKeptForTheRun()
+    {
+        PrintFixture fixture;
+        bool shownChecked = true;
+        ModalScript script({[&shownChecked](QDialog &dialog) {
+                                auto *cropMarks = Child<QCheckBox>(dialog, "CropMarks");
+                                shownChecked = cropMarks->isChecked();
+                                QTest::mouseClick(cropMarks, Qt::LeftButton, {}, QPoint(8, cropMarks->height() / 2));
+                                Click(dialog, "OkButton");
+                            },
+                            FinishStatusWindow(),
+                            [&shownChecked](QDialog &dialog) {
+                                shownChecked = Child<QCheckBox>(dialog, "CropMarks")->isChecked();
+                                Click(dialog, "CancelButton");
+                            }});
+        script.Run([&] {
+            fixture.Commands.Print();
+            QVERIFY(!shownChecked);
+            fixture.Commands.Print();
+        });
+
+        QVERIFY(shownChecked);
+        const QImage page = ReadPdf(fixture.OutputFile, 192).FirstPage;
+        const auto dark = [&page](double x, double y) {
+            return qGray(page.pixel(int(std::lround(x * 192)), int(std::lround(y * 192)))) < 200;
+        };
+        QVERIFY(dark(0.625, 0.5));
+        QVERIFY(dark(0.75, 0.375));
+        QVERIFY(MarkAt(page, 0.75, 0.5, 192));
+    }
+
     void printerMarginsAreCompensated()
     {
         QTemporaryDir folder;

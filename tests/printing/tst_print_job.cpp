@@ -342,6 +342,48 @@ private Q_SLOTS:
         }
     }
 
+    void cropMarksLieOutsideEveryCard_data()
+    {
+        QTest::addColumn<double>("hPitch");
+        QTest::addColumn<double>("vPitch");
+        QTest::addColumn<QList<QPointF>>("marks");
+
+        // Spots on the marks, 1/8 inch from the corners they belong to.
+        QTest::newRow("touching cards, marks around the sheet only")
+            << 3.5 << 2.0
+            << QList<QPointF>{{0.625, 0.5}, {0.75, 0.375}, {4.25, 0.375}, {0.625, 2.5}, {7.875, 0.5}, {0.75, 8.625}};
+        QTest::newRow("spaced cards, marks between them too")
+            << 3.75 << 2.25 << QList<QPointF>{{0.625, 0.5}, {4.375, 0.5}, {0.75, 2.625}, {4.375, 2.5}, {4.5, 2.625}};
+        QTest::newRow("cards 1/20 inch apart") << 3.55 << 2.05 << QList<QPointF>{{0.625, 0.5}, {0.75, 0.375}};
+    }
+
+    void cropMarksLieOutsideEveryCard()
+    {
+        QFETCH(double, hPitch);
+        QFETCH(double, vPitch);
+        QFETCH(QList<QPointF>, marks);
+        TDesign design;
+        TLabelJobParameters parameters = DefaultJob();
+        parameters.HPitch = hPitch;
+        parameters.VPitch = vPitch;
+        parameters.Down = 4;
+        PrintToPdf(design, parameters, Path("no-marks.pdf"));
+        QVERIFY(AllWhite(ReadPdf(Path("no-marks.pdf")).Pages.value(0)));
+
+        parameters.CropMarks = true;
+        PrintToPdf(design, parameters, Path("marks.pdf"));
+        const QImage page = ReadPdf(Path("marks.pdf")).Pages.value(0);
+        for (const QPointF &mark : marks)
+            QVERIFY2(IsDark(page, InchesToPixels(mark.x(), mark.y())),
+                     qPrintable(QStringLiteral("no mark at %1, %2").arg(mark.x()).arg(mark.y())));
+        for (int index = 0; index < 8; ++index) {
+            const QPointF corner = parameters.CardOrigin(index / 2, index % 2);
+            const QRect card(InchesToPixels(corner.x(), corner.y()),
+                             InchesToPixels(corner.x() + 3.5, corner.y() + 2.0) - QPoint(1, 1));
+            QVERIFY2(AllWhite(page.copy(card)), qPrintable(QStringLiteral("a mark on card %1").arg(index + 1)));
+        }
+    }
+
     void textStaysTextInThePdf()
     {
         TDesign design;

@@ -1,6 +1,7 @@
 #include "batch/BatchCommands.h"
 
 #include "batch/DesignJson.h"
+#include "core/TCardExport.h"
 #include "core/TCardPainter.h"
 #include "core/TDesign.h"
 #include "core/TGGraphicControl.h"
@@ -31,13 +32,17 @@ const char *const Usage =
     "Commands:\n"
     "  info DESIGN        print the design's objects and their properties as JSON\n"
     "  convert IN OUT     read a design and write it back with Quandrel's writer\n"
-    "  render DESIGN OUT [--zoom Z] [--background FILE] [--border]\n"
+    "  render DESIGN OUT [--zoom Z | --dpi N] [--background FILE] [--border]\n"
     "                     draw the card (3.5 x 2 inches at 96 pixels per inch) as on\n"
     "                     the screen, without grid, to OUT, a .png, .bmp or .jpg\n"
     "                     picture (JPEG at quality 80); Z scales it, from 0.1 to 10\n"
-    "                     (default 1); FILE is background art (a bitmap or metafile)\n"
-    "                     stretched over the card under the objects; --border draws\n"
-    "                     the card's dotted outline\n"
+    "                     (default 1); N draws it at N dots per inch instead, from\n"
+    "                     10 to 960 (300 gives 1050 x 600 pixels), and the picture\n"
+    "                     records that resolution; a .pdf or .svg OUT is a vector\n"
+    "                     picture of the card at its true size, with text kept as\n"
+    "                     text (no Z or N); FILE is background art (a bitmap or\n"
+    "                     metafile) stretched over the card under the objects;\n"
+    "                     --border draws the card's dotted outline\n"
     "  print DESIGN OUT.pdf [--settings QDL.INI] [--background FILE] [--outline]\n"
     "        [--preview] [--sheets N] [--positions BITS] [--crop-marks]\n"
     "                     print the sheet of cards into a PDF file, with the card\n"
@@ -124,8 +129,12 @@ struct TRenderArguments
 {
     QString Design;
     QString Output;
+    // A raster picture has a format; a vector one has a vector format instead.
     TPictureWriter::TFormat Format = TPictureWriter::TFormat::pfPng;
-    float Zoom = 1.0f;
+    std::optional<TCardExport::TVectorFormat> VectorFormat;
+    // The dots per inch, when given instead of a zoom.
+    std::optional<int> DotsPerInch;
+    std::optional<float> Zoom;
     QString Background;
     bool Border = false;
 };
@@ -139,13 +148,30 @@ float ParseZoom(const QString &text)
     return zoom;
 }
 
-// The picture format follows the output's extension, in either case.
-TPictureWriter::TFormat PictureFormat(const QString &fileName)
+int ParseDotsPerInch(const QString &text)
 {
-    const std::optional<TPictureWriter::TFormat> format = TPictureWriter::FormatOfExtension(fileName);
+    bool ok = false;
+    const int dotsPerInch = text.toInt(&ok);
+    if (!ok || dotsPerInch < TCardExport::MinDotsPerInch || dotsPerInch > TCardExport::MaxDotsPerInch)
+        throw EBatchUsageError();
+    return dotsPerInch;
+}
+
+// The picture format follows the output's extension, in either case. A
+// vector picture is always the card's true size: a zoom or a resolution
+// would mean nothing for it.
+void SetOutputFormat(TRenderArguments &render)
+{
+    render.VectorFormat = TCardExport::VectorFormatOfExtension(render.Output);
+    if (render.VectorFormat) {
+        if (render.Zoom || render.DotsPerInch)
+            throw EBatchUsageError();
+        return;
+    }
+    const std::optional<TPictureWriter::TFormat> format = TPictureWriter::FormatOfExtension(render.Output);
     if (!format)
         throw EBatchUsageError();
-    return *format;
+    render.Format = *format;
 }
 
 TRenderArguments ParseRenderArguments(const QStringList &args)
@@ -154,11 +180,14 @@ TRenderArguments ParseRenderArguments(const QStringList &args)
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         const QString &argument = args[i];
-        const bool takesValue = argument == QLatin1String("--zoom") || argument == QLatin1String("--background");
+        const bool takesValue = argument == QLatin1String("--zoom") || argument == QLatin1String("--dpi") ||
+                                argument == QLatin1String("--background");
         if (takesValue && i + 1 >= args.size())
             throw EBatchUsageError();
         if (argument == QLatin1String("--zoom"))
             result.Zoom = ParseZoom(args[++i]);
+        else if (argument == QLatin1String("--dpi"))
+            result.DotsPerInch = ParseDotsPerInch(args[++i]);
         else if (argument == QLatin1String("--background"))
             result.Background = args[++i];
         else if (argument == QLatin1String("--border"))
@@ -168,20 +197,25 @@ TRenderArguments ParseRenderArguments(const QStringList &args)
         else
             files << argument;
     }
-    if (files.size() != 2)
+    // A zoom and a resolution would each decide the picture's size.
+    if (files.size() != 2 || (result.Zoom && result.DotsPerInch))
         throw EBatchUsageError();
     result.Design = files[0];
     result.Output = files[1];
-    result.Format = PictureFormat(result.Output);
+    SetOutputFormat(result);
     return result;
+}
+
+// The card the default layout gives, 3.5 x 2 inches on the screen.
+void SetCardSize(TDesign &design)
+{
+    const QSize size = TCardLayout().ScreenSize();
+    design.SetSize(size.width(), size.height());
+    design.SetShape(TCardLayout::CardShape);
 }
 
 QImage PaintCard(TDesign &design, float zoom, bool border)
 {
-    // The card the default layout gives, 3.5 x 2 inches on the screen.
-    const QSize size = TCardLayout().ScreenSize();
-    design.SetSize(size.width(), size.height());
-    design.SetShape(TCardLayout::CardShape);
     design.SetZoom(zoom);
     QImage card(design.Width(), design.Height(), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(Screen::PixelsPerInch / 0.0254);
@@ -203,6 +237,15 @@ void WritePicture(const QImage &picture, const QString &fileName, TPictureWriter
     }
 }
 
+void WriteVector(TDesign &design, const TRenderArguments &render)
+{
+    try {
+        TCardExport::WriteVector(design, render.Output, *render.VectorFormat, render.Border);
+    } catch (const EPictureWriteError &e) {
+        throw EBatchFileError(e.FileName(), QStringLiteral("cannot write the picture: ") + e.Reason());
+    }
+}
+
 int Render(const QStringList &args, QTextStream &)
 {
     const TRenderArguments render = ParseRenderArguments(args);
@@ -215,7 +258,13 @@ int Render(const QStringList &args, QTextStream &)
             throw EBatchFileError(render.Background, e.message());
         }
     }
-    WritePicture(PaintCard(design, render.Zoom, render.Border), render.Output, render.Format);
+    SetCardSize(design);
+    if (render.VectorFormat)
+        WriteVector(design, render);
+    else if (render.DotsPerInch)
+        WritePicture(TCardExport::Picture(design, *render.DotsPerInch, render.Border), render.Output, render.Format);
+    else
+        WritePicture(PaintCard(design, render.Zoom.value_or(1.0f), render.Border), render.Output, render.Format);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "support/SampleDesign.h"
 #include "support/ShapeCard.h"
 #include "support/TestFiles.h"
+#include "printing/PopplerTools.h"
 
 #include "core/TCardPainter.h"
 #include "core/TGLabelObjectFiler.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QImageWriter>
@@ -166,6 +168,13 @@ private Q_SLOTS:
         effects.Add(std::move(text));
         TGLabelObjectFiler(StandardClasses()).SaveToFile(effects, Path("effects.qdl"));
 
+        TDesign words;
+        auto label = SampleDesign::Placed<TGBusinessCardLabel>("Special1");
+        label->SetBounds(20, 30, 250, 30);
+        label->SetCaption(QStringLiteral("Harbour Lights Bakery"));
+        words.Add(std::move(label));
+        TGLabelObjectFiler(StandardClasses()).SaveToFile(words, Path("words.qdl"));
+
         QImage red(8, 8, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(Path("red.bmp"), "BMP"));
@@ -280,6 +289,59 @@ private Q_SLOTS:
         const QImage rendered(picture, output.endsWith(QLatin1String("BMP")) ? "BMP" : "PNG");
         QCOMPARE(rendered.size(), size);
         QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), SurfacePicture(Path("shapes.qdl"), zoom));
+    }
+
+    void renderDrawsAtTheResolutionAskedFor_data()
+    {
+        QTest::addColumn<QString>("dotsPerInch");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("screen") << QStringLiteral("96") << QSize(336, 192);
+        QTest::newRow("300 dpi") << QStringLiteral("300") << QSize(1050, 600);
+        QTest::newRow("600 dpi") << QStringLiteral("600") << QSize(2100, 1200);
+    }
+    void renderDrawsAtTheResolutionAskedFor()
+    {
+        QFETCH(QString, dotsPerInch);
+        QFETCH(QSize, size);
+        const QString picture = Path("dpi.png");
+        const TRun run =
+            RunBatch({QStringLiteral("render"), Path("shapes.qdl"), picture, QStringLiteral("--dpi"), dotsPerInch});
+        QCOMPARE(run.Status, 0);
+        const QImage rendered(picture, "PNG");
+        QCOMPARE(rendered.size(), size);
+        // The picture says how large it is meant to be: 3.5 x 2 inches.
+        const int dotsPerMeter = qRound(dotsPerInch.toInt() / 0.0254);
+        QCOMPARE(rendered.dotsPerMeterX(), dotsPerMeter);
+        QCOMPARE(rendered.dotsPerMeterY(), dotsPerMeter);
+        QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32),
+                 SurfacePicture(Path("shapes.qdl"), dotsPerInch.toFloat() / 96.0f));
+    }
+
+    void renderWritesAPdfOfTheCardWithTextAsText()
+    {
+        const QString pdf = Path("card.PDF");
+        const TRun run = RunBatch({QStringLiteral("render"), Path("words.qdl"), pdf});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Err.isEmpty());
+        QVERIFY(PopplerTools::Text(pdf).contains(QLatin1String("Harbour Lights Bakery")));
+        // One page, 3.5 x 2 inches.
+        const QString info = PopplerTools::Run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+252 x 144 pts"))), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    }
+
+    void renderWritesAnSvgOfTheCardWithTextAsText()
+    {
+        const QString svg = Path("card.svg");
+        const TRun run = RunBatch({QStringLiteral("render"), Path("words.qdl"), svg});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Err.isEmpty());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.contains(">Harbour Lights Bakery<"));
+        // 3.5 x 2 inches in millimetres.
+        QVERIFY2(content.contains("width=\"88.9mm\" height=\"50.8mm\""), content.left(600).constData());
     }
 
     // Gradients, textures tiled at the zoom, shadows and outlines of the
@@ -398,9 +460,17 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(Path("never.png")));
     }
 
+    void renderNamesAPictureItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("png") << QStringLiteral("card.png");
+        QTest::newRow("pdf") << QStringLiteral("card.pdf");
+        QTest::newRow("svg") << QStringLiteral("card.svg");
+    }
     void renderNamesAPictureItCannotWrite()
     {
-        const QString picture = Path("no-such-folder/card.png");
+        QFETCH(QString, output);
+        const QString picture = Path("no-such-folder/") + output;
         const TRun run = RunBatch({QStringLiteral("render"), Path("shapes.qdl"), picture});
         QCOMPARE(run.Status, 1);
         QCOMPARE(run.Err.count('\n'), 1);
@@ -429,6 +499,19 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), QStringLiteral("--zoom"), QStringLiteral("big")};
         QTest::newRow("render zoom 0")
             << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), QStringLiteral("--zoom"), QStringLiteral("0")};
+        const QString dpi = QStringLiteral("--dpi");
+        QTest::newRow("render dpi without value") << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), dpi};
+        QTest::newRow("render dpi 9") << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), dpi, QStringLiteral("9")};
+        QTest::newRow("render dpi 961")
+            << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), dpi, QStringLiteral("961")};
+        QTest::newRow("render dpi not whole")
+            << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), dpi, QStringLiteral("300.5")};
+        QTest::newRow("render dpi and zoom") << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), dpi,
+                                                            QStringLiteral("300"), QStringLiteral("--zoom"), QStringLiteral("2")};
+        QTest::newRow("render pdf at a dpi")
+            << QStringList{QStringLiteral("render"), design, QStringLiteral("a.pdf"), dpi, QStringLiteral("300")};
+        QTest::newRow("render svg zoomed")
+            << QStringList{QStringLiteral("render"), design, QStringLiteral("a.svg"), QStringLiteral("--zoom"), QStringLiteral("2")};
         QTest::newRow("render three files")
             << QStringList{QStringLiteral("render"), design, QStringLiteral("a.png"), QStringLiteral("b.png")};
     }

@@ -2,6 +2,7 @@
 
 #include "core/PropertyTable.h"
 #include "objects/graphics/TDidedErero.h"
+#include "ui/DialogControls.h"
 #include "ui/TColorDrop.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TFormPlacement.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using namespace DialogControls;
+
 namespace {
 
 constexpr int SampleSide = 96;
@@ -42,51 +45,12 @@ void CopySettings(const TDidedErero &from, TDidedErero &to)
                                     "StartingAngle", "SurfaceType", "Vectors", "LastBitmapFileNameandPath"});
 }
 
-QSpinBox *SpinBox(QWidget *parent, const char *name, int minimum, int maximum, int step)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(minimum, maximum);
-    spin->setSingleStep(step);
-    return spin;
-}
-
-QComboBox *DropList(QWidget *parent, const char *name, std::initializer_list<const char *> captions)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    for (const char *caption : captions)
-        list->addItem(QString::fromLatin1(caption));
-    return list;
-}
-
-TColorDrop *ColorDrop(QWidget *parent, const char *name)
-{
-    auto *drop = new TColorDrop(parent);
-    drop->setObjectName(QString::fromLatin1(name));
-    return drop;
-}
-
 // A caption that does not fit beside its control goes above it.
 QFormLayout *Form(QWidget *panel = nullptr)
 {
     auto *form = new QFormLayout(panel);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     return form;
-}
-
-QGroupBox *Panel(QWidget *parent, const char *name)
-{
-    auto *panel = new QGroupBox(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    return panel;
-}
-
-// The list's row of an ordinal, or none for a value the list does not offer
-// (a polygon read from a file).
-int RowOf(int ordinal, int rows)
-{
-    return ordinal >= 0 && ordinal < rows ? ordinal : -1;
 }
 
 } // namespace
@@ -173,7 +137,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    StarPanel = Panel(column, "StarPanel");
+    StarPanel = Named<QGroupBox>(column, "StarPanel");
     auto *star = Form(StarPanel);
     PointsOnStar = SpinBox(StarPanel, "PointsOnStar", 5, 20, 1);
     connect(PointsOnStar, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int points) {
@@ -189,7 +153,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     star->addRow(QStringLiteral("% of Inward Vector"), InwardVector);
     layout->addWidget(StarPanel);
 
-    RoundRectPanel = Panel(column, "RoundRectPanel");
+    RoundRectPanel = Named<QGroupBox>(column, "RoundRectPanel");
     auto *round = Form(RoundRectPanel);
     RoundPercentage = SpinBox(RoundRectPanel, "RoundPercentage", 0, 90, 5);
     connect(RoundPercentage, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int percent) {
@@ -206,14 +170,14 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     surface->addRow(QStringLiteral("Surface Type"), SurfaceTypeList);
     layout->addLayout(surface);
 
-    SolidPanel = Panel(column, "SolidPanel");
+    SolidPanel = Named<QGroupBox>(column, "SolidPanel");
     auto *solid = Form(SolidPanel);
-    BackgroundColor = ColorDrop(SolidPanel, "BackgroundColor");
+    BackgroundColor = Named<TColorDrop>(SolidPanel, "BackgroundColor");
     BackgroundColor->OnChange = [this](TColor color) { ChooseBackColor(color, *FromColor); };
     solid->addRow(QStringLiteral("Background Color"), BackgroundColor);
     layout->addWidget(SolidPanel);
 
-    GradientPanel = Panel(column, "GradientPanel");
+    GradientPanel = Named<QGroupBox>(column, "GradientPanel");
     auto *gradient = Form(GradientPanel);
     FillDirectionList = DropList(GradientPanel, "FillDirectionList", {"Up", "Down", "Left", "Right"});
     connect(FillDirectionList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -221,10 +185,10 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
         ShowSample();
     });
     gradient->addRow(QStringLiteral("Fill Direction"), FillDirectionList);
-    FromColor = ColorDrop(GradientPanel, "FromColor");
+    FromColor = Named<TColorDrop>(GradientPanel, "FromColor");
     FromColor->OnChange = [this](TColor color) { ChooseBackColor(color, *BackgroundColor); };
     gradient->addRow(QStringLiteral("From Color"), FromColor);
-    ToColor = ColorDrop(GradientPanel, "ToColor");
+    ToColor = Named<TColorDrop>(GradientPanel, "ToColor");
     ToColor->OnChange = [this](TColor color) {
         FWorkingCopy->SetGradientToColor(color);
         ShowSample();
@@ -232,7 +196,7 @@ QWidget *TDidedEreroProperties::CreateShapeAndSurfaceOptions()
     gradient->addRow(QStringLiteral("To Color"), ToColor);
     layout->addWidget(GradientPanel);
 
-    TexturePanel = Panel(column, "TexturePanel");
+    TexturePanel = Named<QGroupBox>(column, "TexturePanel");
     auto *texture = new QVBoxLayout(TexturePanel);
     LoadTextureButton = new QPushButton(QStringLiteral("Load Texture"), TexturePanel);
     LoadTextureButton->setObjectName(QStringLiteral("LoadTextureButton"));
@@ -251,7 +215,7 @@ QWidget *TDidedEreroProperties::CreateShadowAndOutline()
 
     auto *shadowBox = new QGroupBox(QStringLiteral("Shadow"), column);
     auto *shadow = Form(shadowBox);
-    ShadowColor = ColorDrop(shadowBox, "ShadowColor");
+    ShadowColor = Named<TColorDrop>(shadowBox, "ShadowColor");
     ShadowColor->OnChange = [this](TColor color) {
         FWorkingCopy->SetShadowColor(color);
         ShowSample();
@@ -278,7 +242,7 @@ QWidget *TDidedEreroProperties::CreateShadowAndOutline()
 
     auto *outlineBox = new QGroupBox(QStringLiteral("Outline"), column);
     auto *outline = Form(outlineBox);
-    OutlineColor = ColorDrop(outlineBox, "OutlineColor");
+    OutlineColor = Named<TColorDrop>(outlineBox, "OutlineColor");
     OutlineColor->OnChange = [this](TColor color) {
         FWorkingCopy->SetOutlineColor(color);
         ShowSample();

@@ -4,6 +4,7 @@
 #include "objects/graphics/TGVodirOriz.h"
 #include "platform/TClock.h"
 #include "platform/TSymbolFont.h"
+#include "ui/DialogControls.h"
 #include "ui/TColorButton.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TFontChooser.h"
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using namespace DialogControls;
+
 namespace {
 
 using TSurface = Gsstext::TSurfaceType;
@@ -50,43 +53,6 @@ void CopyEffects(const TGVodirOriz &from, TGVodirOriz &to)
                                    {"GradientFromColor", "FillDirection", "GradientToColor", "Image", "OutlineColor",
                                     "OutlineStyle", "OutlineWidth", "Shadowcolor", "ShadowDepth", "ShadowOrientation",
                                     "SurfaceType", "LastBitmapFileNameandPath", "Font", "Caption"});
-}
-
-QComboBox *DropList(QWidget *parent, const char *name, std::initializer_list<const char *> captions)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    for (const char *caption : captions)
-        list->addItem(QString::fromLatin1(caption));
-    return list;
-}
-
-QSpinBox *SpinBox(QWidget *parent, const char *name)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(0, 10);
-    return spin;
-}
-
-TColorButton *ColorButton(QWidget *parent, const char *name)
-{
-    auto *button = new TColorButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QGroupBox *Panel(QWidget *parent, const char *name)
-{
-    auto *panel = new QGroupBox(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    return panel;
-}
-
-// The list's row of an ordinal, or none for a value the list does not offer.
-int RowOf(int ordinal, int rows)
-{
-    return ordinal >= 0 && ordinal < rows ? ordinal : -1;
 }
 
 } // namespace
@@ -194,7 +160,7 @@ QWidget *TVodirOrizProperties::CreateSurface()
     layout->addLayout(surface);
 
     // The three groups share one place; the surface shows one or none.
-    GradientPanel = Panel(column, "GradientPanel");
+    GradientPanel = Named<QGroupBox>(column, "GradientPanel");
     auto *gradient = new QFormLayout(GradientPanel);
     FillDirectionCombo = DropList(GradientPanel, "FillDirectionCombo", {"Up", "Down", "Left", "Right"});
     connect(FillDirectionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -202,13 +168,13 @@ QWidget *TVodirOrizProperties::CreateSurface()
         ShowPreview();
     });
     gradient->addRow(QStringLiteral("Fill Direction"), FillDirectionCombo);
-    FromColor = ColorButton(GradientPanel, "FromColor");
+    FromColor = Named<TColorButton>(GradientPanel, "FromColor");
     FromColor->OnChange = [this](TColor color) {
         FPreview->SetGradientFromColor(color);
         ShowPreview();
     };
     gradient->addRow(QStringLiteral("From Color"), FromColor);
-    ToColor = ColorButton(GradientPanel, "ToColor");
+    ToColor = Named<TColorButton>(GradientPanel, "ToColor");
     ToColor->OnChange = [this](TColor color) {
         FPreview->SetGradientToColor(color);
         ShowPreview();
@@ -216,9 +182,9 @@ QWidget *TVodirOrizProperties::CreateSurface()
     gradient->addRow(QStringLiteral("To Color"), ToColor);
     layout->addWidget(GradientPanel);
 
-    FontColorPanel = Panel(column, "FontColorPanel");
+    FontColorPanel = Named<QGroupBox>(column, "FontColorPanel");
     auto *fontColor = new QFormLayout(FontColorPanel);
-    FontColor = ColorButton(FontColorPanel, "FontColor");
+    FontColor = Named<TColorButton>(FontColorPanel, "FontColor");
     FontColor->OnChange = [this](TColor color) {
         FPreview->Font().SetColor(color);
         ShowPreview();
@@ -226,7 +192,7 @@ QWidget *TVodirOrizProperties::CreateSurface()
     fontColor->addRow(QStringLiteral("Font Color"), FontColor);
     layout->addWidget(FontColorPanel);
 
-    TexturePanel = Panel(column, "TexturePanel");
+    TexturePanel = Named<QGroupBox>(column, "TexturePanel");
     auto *texture = new QVBoxLayout(TexturePanel);
     LoadImageButton = new QPushButton(QStringLiteral("Load Texture"), TexturePanel);
     LoadImageButton->setObjectName(QStringLiteral("LoadImageButton"));
@@ -242,7 +208,7 @@ QWidget *TVodirOrizProperties::CreateShadowAndOutline()
     auto *column = new QWidget(this);
     auto *form = new QFormLayout(column);
     form->setContentsMargins(0, 0, 0, 0);
-    ShadowColor = ColorButton(column, "ShadowColor");
+    ShadowColor = Named<TColorButton>(column, "ShadowColor");
     ShadowColor->OnChange = [this](TColor color) {
         FPreview->SetShadowcolor(color);
         ShowPreview();
@@ -255,13 +221,13 @@ QWidget *TVodirOrizProperties::CreateShadowAndOutline()
         ShowPreview();
     });
     form->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientation);
-    ShadowDepth = SpinBox(column, "ShadowDepth");
+    ShadowDepth = SpinBox(column, "ShadowDepth", 0, 10);
     connect(ShadowDepth, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int depth) {
         FPreview->SetShadowDepth(depth);
         ShowPreview();
     });
     form->addRow(QStringLiteral("Shadow Depth"), ShadowDepth);
-    OutlineColor = ColorButton(column, "OutlineColor");
+    OutlineColor = Named<TColorButton>(column, "OutlineColor");
     OutlineColor->OnChange = [this](TColor color) {
         FPreview->SetOutlineColor(color);
         ShowPreview();
@@ -274,7 +240,7 @@ QWidget *TVodirOrizProperties::CreateShadowAndOutline()
         ShowPreview();
     });
     form->addRow(QStringLiteral("OutLine Style"), OutlineStyle);
-    OutlineWidth = SpinBox(column, "OutlineWidth");
+    OutlineWidth = SpinBox(column, "OutlineWidth", 0, 10);
     connect(OutlineWidth, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int width) {
         FPreview->SetOutlineWidth(width);
         ShowPreview();

@@ -6,6 +6,7 @@
 #include "core/TDesignStreamReader.h"
 #include "core/TDesignStreamWriter.h"
 #include "core/TGGraphicControl.h"
+#include "platform/BoundedRead.h"
 #include "platform/EQuandrelError.h"
 #include "platform/Windows1252.h"
 
@@ -23,9 +24,11 @@ QByteArray ReadWholeFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EDesignStreamError(QStringLiteral("cannot open the file (%1)").arg(file.errorString()), 0);
-    if (file.size() > MaxDesignFileSize)
-        throw EDesignStreamError(QStringLiteral("the file is too large for a design (%1 bytes)").arg(file.size()), 0);
-    QByteArray data = file.readAll();
+    // The size is checked on what is really read, which stops one byte past
+    // the limit: a device such as /dev/zero reports no size and never ends.
+    QByteArray data = BoundedRead::ReadAtMost(file, MaxDesignFileSize + 1);
+    if (data.size() > MaxDesignFileSize)
+        throw EDesignStreamError(QStringLiteral("the file is too large for a design (more than %1 bytes)").arg(MaxDesignFileSize), 0);
     if (file.error() != QFileDevice::NoError)
         throw EDesignStreamError(QStringLiteral("cannot read the file (%1)").arg(file.errorString()), data.size());
     return data;

@@ -1,5 +1,6 @@
 #include "platform/TIniFile.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/EQuandrelError.h"
 #include "platform/Windows1252.h"
 
@@ -78,7 +79,7 @@ void TIniFile::Load()
         FUnreadable = true;
         return;
     }
-    const QByteArray content = file.read(MaxFileSize + 1);
+    const QByteArray content = BoundedRead::ReadAtMost(file, MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError || content.size() > MaxFileSize) {
         FUnreadable = true;
         return;

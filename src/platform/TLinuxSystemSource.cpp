@@ -1,5 +1,7 @@
 #include "platform/TLinuxSystemSource.h"
 
+#include "platform/BoundedRead.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,7 +29,7 @@ QByteArray ReadSystemFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Files under /proc report a size of 0: read up to the cap instead.
-    return file.read(MaxSystemFileSize);
+    return BoundedRead::ReadAtMost(file, MaxSystemFileSize);
 }
 
 // "Key: value" lines; the first occurrence of a key counts.

@@ -41,16 +41,23 @@ void TSurfacePainter::PaintGradient(QPainter &painter, QSize size, TFillDirectio
 {
     if (!FitsPictureLimits(size))
         return FillBands(painter, QRect(QPoint(), size), direction, ends);
-    if (FGradient.size() != size || FGradientDirection != direction || FGradientFirst != ends.First
+    if (FGradientSize != size || FGradientDirection != direction || FGradientFirst != ends.First
         || FGradientLast != ends.Last) {
-        FGradient = QImage(size, QImage::Format_RGB32);
-        QPainter bands(&FGradient);
-        FillBands(bands, QRect(QPoint(), size), direction, ends);
+        const bool across = direction == TFillDirection::gdLeft || direction == TFillDirection::gdRight;
+        const QSize strip = across ? QSize(size.width(), 1) : QSize(1, size.height());
+        FGradientStrip = QImage(strip, QImage::Format_RGB32);
+        QPainter bands(&FGradientStrip);
+        FillBands(bands, QRect(QPoint(), strip), direction, ends);
+        FGradientSize = size;
         FGradientDirection = direction;
         FGradientFirst = ends.First;
         FGradientLast = ends.Last;
     }
-    painter.drawImage(0, 0, FGradient);
+    // Stretched along the bands only, where every pixel of a band has its
+    // colour: no smoothing is wanted, nor any needed.
+    const TPainterStateGuard state(painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(QPoint(), size), FGradientStrip);
 }
 
 // The bands go down on the page's own pixels. Without a transform and a

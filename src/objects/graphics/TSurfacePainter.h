@@ -12,13 +12,14 @@ class TDeviceMapping;
 
 // Paints a gradient or texture surface over an area of the painter, inside
 // whatever clip the caller set (a shape's outline, a text's letters). The
-// multi-purpose shape and the special-effects text share it. The screen's
-// gradient is kept as a picture and redrawn only when its size, colours or
-// direction differ, so an ordinary repaint is one copy.
+// multi-purpose shape and the special-effects text share it. The bands run
+// across one axis only, so the screen's gradient is kept as a strip one pixel
+// thick, stretched over the area: an ordinary repaint is one copy, and the
+// memory it takes follows the object's length, not its area.
 class TSurfacePainter
 {
 public:
-    // The gradient over (0, 0) to size, from the cached picture.
+    // The gradient over (0, 0) to size, from the cached strip.
     void PaintGradient(QPainter &painter, QSize size, TFillDirection direction, const SurfaceFill::TGradientEnds &ends);
     // On paper the 256 bands are drawn as they are over the area in device
     // pixels, so the last band reaches the paper and the page stays vectors.
@@ -32,7 +33,8 @@ public:
                              const QImage &picture);
 
 private:
-    QImage FGradient;
+    QImage FGradientStrip;
+    QSize FGradientSize;
     TFillDirection FGradientDirection = TFillDirection::gdUp;
     QRgb FGradientFirst = 0;
     QRgb FGradientLast = 0;

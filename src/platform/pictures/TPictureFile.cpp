@@ -1,5 +1,6 @@
 #include "platform/pictures/TPictureFile.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/EQuandrelError.h"
 #include "platform/pictures/ImageLimits.h"
 #include "platform/pictures/TBmpFile.h"
@@ -39,10 +40,12 @@ QByteArray TPictureFile::ReadWholeFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EQuandrelError(QStringLiteral("The file cannot be opened: %1.").arg(file.errorString()));
-    if (file.size() > ImageLimits::MaxFileBytes)
+    // The size is checked on what is really read, which stops one byte past
+    // the limit: a device or a file that grows says nothing true beforehand.
+    QByteArray bytes = BoundedRead::ReadAtMost(file, ImageLimits::MaxFileBytes + 1);
+    if (bytes.size() > ImageLimits::MaxFileBytes)
         throw EQuandrelError(QStringLiteral("The file is larger than the %1 MB Quandrel reads.")
                                  .arg(ImageLimits::MaxFileBytes / (1024 * 1024)));
-    QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         throw EQuandrelError(QStringLiteral("The file is empty."));
     return bytes;

@@ -1,19 +1,48 @@
 // A design read from any bytes, then every object painted at two zooms, the
-// card exported and every object printed at 300 dpi.
+// card exported as a picture and a vector PDF, and the card printed 10-up
+// through the real print job into a PDF. The files live in memory (a tmpfs
+// folder), so the disk never slows the run.
 #include "FuzzSupport.h"
 
+#include "core/TCardExport.h"
 #include "core/TCardPainter.h"
 #include "core/TDesign.h"
-#include "core/TGGraphicControl.h"
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
-#include "platform/TReport.h"
+#include "printing/TCardLayout.h"
+#include "printing/TLabelJobParameters.h"
+#include "printing/TLabelPrintJob.h"
+#include "printing/TPdfJobDevice.h"
+#include "printing/TPrinterNudges.h"
+#include "printing/TReportJob.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+void ExportAndPrint(TDesign &design)
+{
+    static QTemporaryDir folder(QStringLiteral("/dev/shm/quandrel-fuzz-XXXXXX"));
+    TCardExport::Picture(design, TCardExport::ScreenDotsPerInch, true);
+    TCardExport::WriteVector(design, folder.filePath(QStringLiteral("card.pdf")), TCardExport::TVectorFormat::vfPdf,
+                             false);
+    design.SetZoom(1.0f);
+    const TCardLayout layout;
+    TPdfJobDevice device(folder.filePath(QStringLiteral("sheet.pdf")), layout.Papersize);
+    TReportJob report(device);
+    TLabelPrintJob(design, TLabelJobParameters::FromLayout(layout, TPrinterNudges())).Execute(report);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzSupport::EnsureApplication();
     TDesign design;
+    const QSize card = TCardLayout().ScreenSize();
+    design.SetSize(card.width(), card.height());
+    design.SetShape(TCardLayout::CardShape);
     try {
         TGLabelObjectFiler(StandardClasses()).ReadStream(FuzzSupport::Bytes(data, size), design);
     } catch (const EQuandrelError &) {
@@ -21,17 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (const float zoom : {1.0f, 1.5f}) {
         design.SetZoom(zoom);
-        QImage card = FuzzSupport::Canvas(int(design.Width() * zoom) + 1, int(design.Height() * zoom) + 1);
-        QPainter painter(&card);
+        QImage image = FuzzSupport::Canvas(int(design.Width() * zoom) + 1, int(design.Height() * zoom) + 1);
+        QPainter painter(&image);
         TCardPainter::Paint(painter, design, TCardPaintOptions());
     }
-    design.SetZoom(1.0f);
-    QImage page = FuzzSupport::Canvas(1100, 650);
-    page.setDotsPerMeterX(qRound(300 / 0.0254));
-    page.setDotsPerMeterY(qRound(300 / 0.0254));
-    QPainter painter(&page);
-    TReport report(painter, 300, 300);
-    for (int i = 0; i < design.Count(); ++i)
-        design.At(i)->PrintTo(report, 0.1, 0.1);
+    try {
+        ExportAndPrint(design);
+    } catch (const EQuandrelError &) {
+        // A file that cannot be written is the tmpfs's matter, not the design's.
+    }
     return 0;
 }

@@ -170,7 +170,10 @@ bool DrawsByUnicode(const TStandIn &standIn)
 TSymbolFont TSymbolFont::Resolve(const QString &family)
 {
     TSymbolFont result;
-    result.FFamily = family;
+    // A face without a name (a damaged design, a font table entry left
+    // blank) takes the face a new font starts with. A font of no family at
+    // all is also more than Qt's own recordings can store.
+    result.FFamily = family.isEmpty() ? QStringLiteral("Arial") : family;
     const TStandIn *standIn = StandInFor(family);
     if (standIn && !IsInstalled(family)) {
         result.FFamily = standIn->Family;

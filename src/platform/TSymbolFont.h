@@ -13,7 +13,8 @@
 class TSymbolFont
 {
 public:
-    // The resolution for a face name as a design stores it.
+    // The resolution for a face name as a design stores it; an empty name
+    // draws in Arial, the face of a new font.
     static TSymbolFont Resolve(const QString &family);
 
     // The family to draw with: the named one, or its stand-in.

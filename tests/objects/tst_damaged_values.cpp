@@ -14,28 +14,29 @@
 
 namespace {
 
-using TIntegerVisit = std::function<void(TPersistent &host, const TPropertyInfo &info, const QByteArray &path)>;
+using TPropertyVisit = std::function<void(TPersistent &host, const TPropertyInfo &info, const QByteArray &path)>;
 
-// Each integer property of an object, nested ones included, in stream order.
-void ForEachInteger(TPersistent &object, const QByteArray &prefix, const TIntegerVisit &visit)
+// Each property of one type of an object, nested ones included, in stream order.
+void ForEachOfType(TPersistent &object, TPropertyType type, const QByteArray &prefix, const TPropertyVisit &visit)
 {
     for (const TPropertyInfo &info : object.properties().Entries()) {
-        if (info.Type == TPropertyType::Integer)
+        if (info.Type == type)
             visit(object, info, prefix + info.Name);
         else if (info.Type == TPropertyType::Nested)
-            ForEachInteger(info.Nested(object), prefix + info.Name + '.', visit);
+            ForEachOfType(info.Nested(object), type, prefix + info.Name + '.', visit);
     }
 }
 
 // Reads one stored value into a fresh object of the kind, the way the design
 // reader assigns it.
-TGGraphicControl *WithDamagedValue(TDesign &design, const QByteArray &kind, int which, qint64 value, QByteArray &path)
+TGGraphicControl *WithDamagedValue(TDesign &design, const QByteArray &kind, TPropertyType type, int which,
+                                   const TPropertyValue &value, QByteArray &path)
 {
     auto object = StandardClasses().Create(kind);
     object->SetBounds(10, 10, 120, 60);
     int index = 0;
     object->SetLoading(true);
-    ForEachInteger(*object, {}, [&](TPersistent &host, const TPropertyInfo &info, const QByteArray &name) {
+    ForEachOfType(*object, type, {}, [&](TPersistent &host, const TPropertyInfo &info, const QByteArray &name) {
         if (index++ == which) {
             info.Assign(host, value);
             path = name;
@@ -68,11 +69,11 @@ void DrawEverywhere(TDesign &design, TGGraphicControl &object)
     object.PrintTo(report, 0.1, 0.1);
 }
 
-int IntegerCount(const QByteArray &kind)
+int CountOfType(const QByteArray &kind, TPropertyType type)
 {
     auto object = StandardClasses().Create(kind);
     int count = 0;
-    ForEachInteger(*object, {}, [&count](TPersistent &, const TPropertyInfo &, const QByteArray &) { ++count; });
+    ForEachOfType(*object, type, {}, [&count](TPersistent &, const TPropertyInfo &, const QByteArray &) { ++count; });
     return count;
 }
 
@@ -97,15 +98,31 @@ private Q_SLOTS:
         QFETCH(QByteArray, kind);
         const qint64 extremes[] = {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), -1,
                                    1 << 20};
-        const int count = IntegerCount(kind);
+        const int count = CountOfType(kind, TPropertyType::Integer);
         for (int which = 0; which < count; ++which)
             for (const qint64 value : extremes) {
                 TDesign design;
                 QByteArray path;
-                TGGraphicControl *object = WithDamagedValue(design, kind, which, value, path);
+                TGGraphicControl *object = WithDamagedValue(design, kind, TPropertyType::Integer, which, value, path);
                 DrawEverywhere(design, *object);
                 QVERIFY2(object->Width() >= -(1 << 24) && object->Width() <= (1 << 24), path.constData());
             }
+    }
+
+    // Any text a design holds may be empty, a font's face name too: Qt's
+    // recordings, which printing draws text through, cannot hold a font
+    // without a face.
+    void everyKindDrawsEmptyStrings_data() { everyKindDrawsExtremeIntegers_data(); }
+    void everyKindDrawsEmptyStrings()
+    {
+        QFETCH(QByteArray, kind);
+        const int count = CountOfType(kind, TPropertyType::String);
+        for (int which = 0; which < count; ++which) {
+            TDesign design;
+            QByteArray path;
+            TGGraphicControl *object = WithDamagedValue(design, kind, TPropertyType::String, which, QString(), path);
+            DrawEverywhere(design, *object);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "objects/text/TGSymbolLabel.h"
 
 #include <QFontMetrics>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 TGSymbolLabel::TGSymbolLabel()
@@ -20,11 +21,22 @@ QSize TGSymbolLabel::SymbolSize() const
                  int(1.1 * (metrics.ascent() + metrics.descent())) + bottom);
 }
 
+// A new box lays the text out afresh, and the layout's shadow room counts in
+// the size: a few passes settle any real symbol, while a damaged one (an
+// empty character, a shadow deeper than the box) could otherwise swing
+// between two sizes for ever.
 void TGSymbolLabel::FitToSymbol()
 {
-    const QSize size = SymbolSize();
-    if (size != QSize(Width(), Height()))
+    constexpr int MaxPasses = 4;
+    if (FFitting)
+        return;
+    const QScopedValueRollback<bool> fitting(FFitting, true);
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        const QSize size = SymbolSize();
+        if (size == QSize(Width(), Height()))
+            return;
         SetBounds(Left(), Top(), size.width(), size.height());
+    }
 }
 
 void TGSymbolLabel::BoundsChanged()

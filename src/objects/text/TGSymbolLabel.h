@@ -20,4 +20,7 @@ public:
     void BoundsChanged() override;
     // A font chosen for a whole selection leaves the symbol's own alone.
     void ApplyFont(const TFont &font) override;
+
+private:
+    bool FFitting = false;
 };

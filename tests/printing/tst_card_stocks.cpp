@@ -336,12 +336,16 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("paperPoints");
         QTest::addColumn<QPointF>("firstCorner"); // inches
         QTest::addColumn<QSizeF>("pitch");
+        QTest::addColumn<QSize>("cards"); // across, down
         constexpr double mm = 1 / 25.4;
-        QTest::newRow("Avery 8871, Letter") << "8871" << QSizeF(612, 792) << QPointF(0.75, 0.5) << QSizeF(3.5, 2.0);
+        QTest::newRow("Avery 8871, Letter") << "8871" << QSizeF(612, 792) << QPointF(0.75, 0.5) << QSizeF(3.5, 2.0)
+                                            << QSize(2, 5);
+        QTest::newRow("Avery 5881, Letter, spaced")
+            << "5881" << QSizeF(612, 792) << QPointF(0.5, 0.75) << QSizeF(4.0, 2.5) << QSize(2, 4);
         QTest::newRow("Avery L7413, A4") << "L7413" << QSizeF(595, 842) << QPointF(15 * mm, 21.5 * mm)
-                                         << QSizeF(90 * mm, 50.8 * mm);
-        QTest::newRow("Avery Zweckform C32011-25, A4")
-            << "C32011-25" << QSizeF(595, 842) << QPointF(15 * mm, 13.5 * mm) << QSizeF(95 * mm, 54 * mm);
+                                         << QSizeF(90 * mm, 50.8 * mm) << QSize(2, 5);
+        QTest::newRow("Avery Zweckform C32011-25, A4") << "C32011-25" << QSizeF(595, 842) << QPointF(15 * mm, 13.5 * mm)
+                                                       << QSizeF(95 * mm, 54 * mm) << QSize(2, 5);
     }
 
     void chosenStockPrintsAtThePublishedPositions()
@@ -350,6 +354,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, paperPoints);
         QFETCH(QPointF, firstCorner);
         QFETCH(QSizeF, pitch);
+        QFETCH(QSize, cards);
         const TCardLayout::TPredefined *stock = stockByProduct(product);
         QVERIFY(stock);
         TCardLayout layout;
@@ -369,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(!page.isNull());
         QCOMPARE(qRound(pagePoints.width()), qRound(paperPoints.width()));
         QCOMPARE(qRound(pagePoints.height()), qRound(paperPoints.height()));
-        QCOMPARE(layout.Across * layout.Down, 10);
+        QCOMPARE(QSize(layout.Across, layout.Down), cards);
         for (int row = 0; row < layout.Down; ++row) {
             for (int column = 0; column < layout.Across; ++column) {
                 const QPointF expected(firstCorner.x() + column * pitch.width(), firstCorner.y() + row * pitch.height());

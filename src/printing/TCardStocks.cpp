@@ -32,11 +32,14 @@ struct TOriginalStock
 constexpr TOriginalStock OriginalStocks[TCardStocks::OriginalCount] = {
     {"Avery Business Card 5371 (Letter Size Paper)", "5371", "Business Cards", 1, 3.5f, 2.0f, 0.5f, 0.75f},
     {"Avery Business Card 5372 (Letter Size Paper)", "5372", "Business Cards", 1, 3.5f, 2.0f, 0.5f, 0.75f},
-    {"Avery Business Card 5376 - Ivory (Letter Size Paper)", "5376", "Business Cards, Ivory", 1, 3.5f, 2.0f, 0.5f, 0.75f},
+    {"Avery Business Card 5376 - Ivory (Letter Size Paper)", "5376", "Business Cards, Ivory", 1, 3.5f, 2.0f, 0.5f,
+     0.75f},
     {"Avery Business Card 5377 - Gray (Letter Size Paper)", "5377", "Business Cards, Gray", 1, 3.5f, 2.0f, 0.5f, 0.75f},
     {"Avery Business Card 5911 (Letter Size Paper)", "5911", "Business Cards", 1, 3.5f, 2.0f, 0.5f, 0.75f},
-    {"Avery Business Card 8371 Ink Jet (Letter Size Paper)", "8371", "Ink Jet Business Cards", 1, 3.5f, 2.0f, 0.5f, 0.75f},
-    {"Avery Business Card 8372 Ink Jet (Letter Size Paper)", "8372", "Ink Jet Business Cards", 1, 3.5f, 2.0f, 0.5f, 0.75f},
+    {"Avery Business Card 8371 Ink Jet (Letter Size Paper)", "8371", "Ink Jet Business Cards", 1, 3.5f, 2.0f, 0.5f,
+     0.75f},
+    {"Avery Business Card 8372 Ink Jet (Letter Size Paper)", "8372", "Ink Jet Business Cards", 1, 3.5f, 2.0f, 0.5f,
+     0.75f},
     {"Avery Business Card 8376 Ink Jet - Ivory (Letter Size Paper)", "8376", "Ink Jet Business Cards, Ivory", 1, 3.5f,
      2.0f, 0.5f, 0.75f},
     {"Avery Business Card 8377 Ink Jet - Gray (Letter Size Paper)", "8377", "Ink Jet Business Cards, Gray", 1, 3.5f,
@@ -126,7 +129,8 @@ private:
             return QString();
         const QString text = value.toString().simplified();
         if (!value.isString() || (required && text.isEmpty()))
-            Fail(QStringLiteral("\"%1\" must be a text%2").arg(key, required ? QStringLiteral(" that is not empty") : QString()));
+            Fail(QStringLiteral("\"%1\" must be a text%2")
+                     .arg(key, required ? QStringLiteral(" that is not empty") : QString()));
         return text;
     }
 
@@ -180,7 +184,8 @@ private:
         QStringList parts = {stock.Maker, stock.Product};
         if (!stock.Description.isEmpty())
             parts.append(stock.Description);
-        const QString paper = stock.Papersize == TCardLayout::PapersizeA4 ? QStringLiteral("A4") : QStringLiteral("Letter");
+        const QString paper
+            = stock.Papersize == TCardLayout::PapersizeA4 ? QStringLiteral("A4") : QStringLiteral("Letter");
         return parts.join(u' ') + QStringLiteral(" (%1)").arg(paper);
     }
 
@@ -309,7 +314,9 @@ void TCardStocks::Read(const QString &fileName)
         }
         const QString reason = entries[index].isObject() ? reader.Error() : QStringLiteral("it is not an object");
         if (index < OriginalCount) {
-            Warn(QStringLiteral("Card stock %1 of %2: %3; the built-in values are used.").arg(index).arg(fileName, reason));
+            Warn(QStringLiteral("Card stock %1 of %2: %3; the built-in values are used.")
+                     .arg(index)
+                     .arg(fileName, reason));
             FEntries.push_back(originalStock(index));
         } else {
             Warn(QStringLiteral("Card stock %1 of %2: %3; it is left out.").arg(index).arg(fileName, reason));

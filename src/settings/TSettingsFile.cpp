@@ -98,7 +98,8 @@ void saveLayout(TIniFile &ini, const TCardLayout &layout)
 QString customLayoutValue(const TCardLayout::TPredefined &layout)
 {
     QStringList fields;
-    for (float length : {layout.Width, layout.Height, layout.TopMargin, layout.LeftMargin, layout.HPitch, layout.VPitch})
+    for (float length :
+         {layout.Width, layout.Height, layout.TopMargin, layout.LeftMargin, layout.HPitch, layout.VPitch})
         fields.append(QString::number(TCardLayout::ToThousandths(length)));
     for (int count : {layout.Across, layout.Down, layout.Papersize})
         fields.append(QString::number(count));

@@ -135,8 +135,10 @@ void TEditCardLayout::CreateControls()
     eVertPitch = lengthEdit(this, "eVertPitch",
                             QStringLiteral("The distance from the top edge of one row of cards to the top edge of "
                                            "the next row."));
-    enbracross = countSpin(this, "enbracross", TCardLayout::MaxAcross, QStringLiteral("How many cards go across the sheet."));
-    enbrdown = countSpin(this, "enbrdown", TCardLayout::MaxDown, QStringLiteral("How many rows of cards go down the sheet."));
+    enbracross
+        = countSpin(this, "enbracross", TCardLayout::MaxAcross, QStringLiteral("How many cards go across the sheet."));
+    enbrdown = countSpin(this, "enbrdown", TCardLayout::MaxDown,
+                         QStringLiteral("How many rows of cards go down the sheet."));
     eleftmarg = lengthEdit(this, "eleftmarg",
                            QStringLiteral("The distance from the left edge of the paper to the first column of "
                                           "cards."));
@@ -302,8 +304,9 @@ void TEditCardLayout::SaveLayoutAsClick()
     if (same == layouts.end()) {
         layouts.push_back(entered.AsCustom(name));
     } else {
-        if (!TMessageBoxes::AskYesNo(this, QStringLiteral("A layout named \"%1\" already exists. Replace it?").arg(same->Name),
-                                     QStringLiteral("Save Layout As")))
+        if (!TMessageBoxes::AskYesNo(
+                this, QStringLiteral("A layout named \"%1\" already exists. Replace it?").arg(same->Name),
+                QStringLiteral("Save Layout As")))
             return;
         *same = entered.AsCustom(name);
     }
@@ -346,11 +349,12 @@ bool TEditCardLayout::StoreCustomLayouts(const std::vector<TCardLayout::TPredefi
 
 bool TEditCardLayout::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter in the search field opens the narrowed list rather than pressing
-    // OK with a layout not yet chosen.
+    // Enter after a search opens the narrowed list rather than pressing OK
+    // with a layout not yet chosen; without a search it is OK, as anywhere.
     if (watched == StockSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && PredefinedLayouts->count() > 0) {
+        const bool searching = !StockSearch->text().isEmpty() && PredefinedLayouts->count() > 0;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && searching) {
             PredefinedLayouts->setFocus(Qt::OtherFocusReason);
             PredefinedLayouts->showPopup();
             return true;

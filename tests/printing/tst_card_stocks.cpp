@@ -10,8 +10,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -67,7 +70,8 @@ QByteArray stockFile(const QMap<int, QByteArray> &entries)
 
 bool sameStock(const TCardLayout::TPredefined &a, const TCardLayout::TPredefined &b)
 {
-    return a.Index == b.Index && a.Name == b.Name && a.Papersize == b.Papersize && a.Width == b.Width
+    return a.Index == b.Index && a.Name == b.Name && a.Maker == b.Maker && a.Product == b.Product
+        && a.Description == b.Description && a.Papersize == b.Papersize && a.Width == b.Width
         && a.Height == b.Height && a.TopMargin == b.TopMargin && a.LeftMargin == b.LeftMargin && a.HPitch == b.HPitch
         && a.VPitch == b.VPitch && a.Across == b.Across && a.Down == b.Down;
 }
@@ -185,7 +189,8 @@ private Q_SLOTS:
         const TCardStocks builtIn = TCardStocks::BuiltIn();
         QCOMPARE(int(builtIn.Entries().size()), TCardStocks::OriginalCount);
         for (int i = 0; i < TCardStocks::OriginalCount; ++i)
-            QVERIFY2(sameStock(shipped.Entries()[size_t(i)], builtIn.Entries()[size_t(i)]), qPrintable(QString::number(i)));
+            QVERIFY2(sameStock(shipped.Entries()[size_t(i)], builtIn.Entries()[size_t(i)]),
+                     qPrintable(QString::number(i)));
         QCOMPARE(builtIn.Find(0)->Name, QStringLiteral("Avery Business Card 5371 (Letter Size Paper)"));
         QCOMPARE(builtIn.Find(8)->Name, QStringLiteral("Avery Business Card 8377 Ink Jet - Gray (Letter Size Paper)"));
         QCOMPARE(builtIn.Find(13)->Name, QStringLiteral("Avery Business Card L7419 (A4)"));
@@ -228,7 +233,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         const QString fileName =
             content.isEmpty() ? FFolder.filePath(QStringLiteral("absent.json")) : Write("unusable.json", content);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The card stock file .* cannot be used")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The card stock file .* cannot be used")));
         const TCardStocks stocks(fileName);
         QCOMPARE(stocks.Warnings().size(), 1);
         const TCardStocks builtIn = TCardStocks::BuiltIn();
@@ -253,14 +259,16 @@ private Q_SLOTS:
         QTest::newRow("unknown unit") << QByteArray("{" + good + R"(, "unit": "cm"})") << "\"unit\" must be";
         QTest::newRow("negative margin") << QByteArray("{" + good + R"(, "topMargin": -1})")
                                          << "\"topMargin\" must be a length";
-        QTest::newRow("width as text") << QByteArray("{" + good + R"(, "width": "85"})") << "\"width\" must be a length";
+        QTest::newRow("width as text") << QByteArray("{" + good + R"(, "width": "85"})")
+                                       << "\"width\" must be a length";
         QTest::newRow("zero height") << QByteArray("{" + good + R"(, "height": 0})") << "Card Height must be";
         QTest::newRow("too many across") << QByteArray("{" + good + R"(, "across": 11})")
                                          << "\"across\" must be a whole number from 1 to 10";
         QTest::newRow("fraction down") << QByteArray("{" + good + R"(, "down": 2.5})") << "\"down\" must be a whole";
         QTest::newRow("pitch below width") << QByteArray("{" + good + R"(, "horizontalPitch": 80})")
                                            << "Horizontal Pitch must be at least";
-        QTest::newRow("off the paper") << QByteArray("{" + good + R"(, "down": 6})") << "the cards reach past the paper";
+        QTest::newRow("off the paper") << QByteArray("{" + good + R"(, "down": 6})")
+                                       << "the cards reach past the paper";
     }
 
     void badEntriesAreLeftOutWithAWarning()
@@ -270,7 +278,8 @@ private Q_SLOTS:
         const QByteArray after = R"({"maker": "Sigel", "product": "Y2", "paper": "Letter", "width": 3.5, "height": 2,
                                     "topMargin": 0.5, "leftMargin": 0.75, "across": 2, "down": 5})";
         const QString fileName = Write("bad.json", stockFile({{3, entry}, {14, entry}, {15, after}}));
-        const QRegularExpression warning(QStringLiteral("^Card stock (3|14) of .*: ") + QRegularExpression::escape(reason));
+        const QRegularExpression warning(QStringLiteral("^Card stock (3|14) of .*: ")
+                                         + QRegularExpression::escape(reason));
         QTest::ignoreMessage(QtWarningMsg, warning);
         QTest::ignoreMessage(QtWarningMsg, warning);
         const TCardStocks stocks(fileName);
@@ -377,7 +386,8 @@ private Q_SLOTS:
         QCOMPARE(QSize(layout.Across, layout.Down), cards);
         for (int row = 0; row < layout.Down; ++row) {
             for (int column = 0; column < layout.Across; ++column) {
-                const QPointF expected(firstCorner.x() + column * pitch.width(), firstCorner.y() + row * pitch.height());
+                const QPointF expected(firstCorner.x() + column * pitch.width(),
+                                       firstCorner.y() + row * pitch.height());
                 const QPointF found = markCornerNear(page, expected);
                 const QString where = QStringLiteral("row %1, column %2: (%3, %4) for (%5, %6)")
                                           .arg(row)

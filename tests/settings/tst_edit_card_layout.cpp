@@ -302,7 +302,8 @@ private Q_SLOTS:
             ui.Type("eCardwidth", QStringLiteral("3.3"));
             ModalScript declined({nameTheLayout(QStringLiteral("CLUB CARDS")), ModalScript::Press(QMessageBox::No)});
             ui.Press("SaveLayoutButton", declined);
-            QCOMPARE(declined.Seen.value(1), QStringLiteral("A layout named \"Club cards\" already exists. Replace it?"));
+            QCOMPARE(declined.Seen.value(1),
+                     QStringLiteral("A layout named \"Club cards\" already exists. Replace it?"));
             QCOMPARE(TSettingsFile(settingsFile).LoadCustomLayouts()[0].Width, 3.25f);
             QCOMPARE(ui.PressOk(), QString());
             QCOMPARE(ui.Dialog().CardLayout().CustomLayout, QStringLiteral("Club cards"));

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TSettingsFile settings(fileName);
     settings.LoadPreferences();
     settings.LoadRecentFiles();
+    settings.LoadCustomLayouts();
     settings.LoadPlacement(QStringLiteral("TMainScreen"), 96, false);
     const TIniFile ini(fileName);
     for (const TIniFile::TEntry &entry : ini.ReadSectionValues(u"Options"))

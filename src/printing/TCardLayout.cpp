@@ -2,32 +2,12 @@
 
 #include "platform/Screen.h"
 #include "platform/WinMath.h"
+#include "printing/TCardStocks.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Every predefined sheet is 2 across and 5 down.
-constexpr int PredefinedAcross = 2;
-constexpr int PredefinedDown = 5;
-
-constexpr TCardLayout::TPredefined PredefinedLayouts[TCardLayout::PredefinedCount] = {
-    {"Avery Business Card 5371 (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 5372 (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 5376 - Ivory (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 5377 - Gray (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 5911 (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 8371 Ink Jet (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 8372 Ink Jet (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 8376 Ink Jet - Ivory (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card 8377 Ink Jet - Gray (Letter Size Paper)", 1, 3.5f, 2.0f, 0.5f, 0.75f, 3.5f, 2.0f},
-    {"Avery Business Card L7413 (A4 Size Paper)", 9, 3.543f, 2.0f, 0.846f, 0.591f, 3.543f, 2.0f},
-    {"Avery Business Card L7414 (A4 Size Paper)", 9, 3.543f, 2.047f, 0.728f, 0.591f, 3.543f, 2.047f},
-    {"Avery Business Card L7415 (A4 Size Paper)", 9, 3.543f, 2.047f, 0.728f, 0.591f, 3.543f, 2.047f},
-    {"Avery Business Card L7417 (A4 Size Paper)", 9, 3.543f, 2.126f, 0.531f, 0.591f, 3.543f, 2.126f},
-    {"Avery Business Card L7419 (A4)", 9, 3.543f, 2.126f, 0.531f, 0.591f, 3.543f, 2.126f},
-};
 
 constexpr double MillimetresPerInch = 25.4;
 // Millimetres become inches by multiplying with this factor, never by
@@ -54,22 +34,29 @@ QString formatDecimals(double value, int maxDecimals, int minDecimals)
 
 } // namespace
 
-const TCardLayout::TPredefined &TCardLayout::Predefined(int index)
+const TCardLayout::TPredefined *TCardLayout::Predefined(int index)
 {
-    return PredefinedLayouts[std::clamp(index, 0, PredefinedCount - 1)];
+    return TCardStocks::Shipped().Find(index);
 }
 
 QStringList TCardLayout::PredefinedNames()
 {
     QStringList names;
-    for (const TPredefined &row : PredefinedLayouts)
-        names.append(QString::fromLatin1(row.Name));
+    for (const TPredefined &row : TCardStocks::Shipped().Entries())
+        names.append(row.Name);
     return names;
 }
 
-void TCardLayout::ApplyPredefined(int index)
+bool TCardLayout::ApplyPredefined(int index)
 {
-    const TPredefined &row = Predefined(index);
+    const TPredefined *row = Predefined(index);
+    if (row)
+        ApplyPredefined(*row);
+    return row != nullptr;
+}
+
+void TCardLayout::ApplyPredefined(const TPredefined &row)
+{
     Papersize = row.Papersize;
     Width = row.Width;
     Height = row.Height;
@@ -77,8 +64,24 @@ void TCardLayout::ApplyPredefined(int index)
     LeftMargin = row.LeftMargin;
     HPitch = row.HPitch;
     VPitch = row.VPitch;
-    Across = PredefinedAcross;
-    Down = PredefinedDown;
+    Across = row.Across;
+    Down = row.Down;
+}
+
+TCardLayout::TPredefined TCardLayout::AsCustom(const QString &name) const
+{
+    TPredefined row;
+    row.Name = name;
+    row.Papersize = Papersize;
+    row.Width = Width;
+    row.Height = Height;
+    row.TopMargin = TopMargin;
+    row.LeftMargin = LeftMargin;
+    row.HPitch = HPitch;
+    row.VPitch = VPitch;
+    row.Across = Across;
+    row.Down = Down;
+    return row;
 }
 
 QString TCardLayout::ValidationMessage() const
@@ -176,6 +179,6 @@ bool TCardLayout::operator==(const TCardLayout &other) const
 {
     return Height == other.Height && Width == other.Width && Across == other.Across && Down == other.Down
         && TopMargin == other.TopMargin && LeftMargin == other.LeftMargin && HPitch == other.HPitch
-        && VPitch == other.VPitch && PredefLayout == other.PredefLayout && Papersize == other.Papersize
-        && UseMM == other.UseMM;
+        && VPitch == other.VPitch && PredefLayout == other.PredefLayout && CustomLayout == other.CustomLayout
+        && Papersize == other.Papersize && UseMM == other.UseMM;
 }

@@ -13,25 +13,33 @@
 // precision.
 struct TCardLayout
 {
-    // One row of the table of card stock the layout dialog offers.
-    struct TPredefined
-    {
-        const char *Name;
-        int Papersize;
-        float Width;
-        float Height;
-        float TopMargin;
-        float LeftMargin;
-        float HPitch;
-        float VPitch;
-    };
-
-    static constexpr int PredefinedCount = 14;
     static constexpr int PapersizeLetter = 1;
     static constexpr int PapersizeA4 = 9;
     // The most cards the layout dialog admits across and down a sheet.
     static constexpr int MaxAcross = 10;
     static constexpr int MaxDown = 30;
+
+    // One card stock the layout dialog offers (TCardStocks), or a layout the
+    // user saved under a name of their own.
+    struct TPredefined
+    {
+        // The stock's place in the stock file, which the settings file keeps
+        // as PredefLayout; -1 for the user's own layouts.
+        int Index = -1;
+        QString Name;
+        QString Maker;
+        QString Product;
+        QString Description;
+        int Papersize = PapersizeLetter;
+        float Width = 3.5f;
+        float Height = 2.0f;
+        float TopMargin = 0.5f;
+        float LeftMargin = 0.75f;
+        float HPitch = 3.5f;
+        float VPitch = 2.0f;
+        int Across = 2;
+        int Down = 5;
+    };
 
     float Height = 2.0f;
     float Width = 3.5f;
@@ -42,14 +50,25 @@ struct TCardLayout
     float HPitch = 3.5f;
     float VPitch = 2.0f;
     int PredefLayout = 0;
+    // The name of the user's own layout last chosen in the dialog; empty when
+    // PredefLayout names the choice. Own layouts are kept by name, so that
+    // stocks added to the stock file never take their place.
+    QString CustomLayout;
     int Papersize = PapersizeLetter;
     bool UseMM = false;
 
-    static const TPredefined &Predefined(int index);
+    // The shipped stock at that index of the stock file; null when there is
+    // none (an index from a later release's file, or an entry refused).
+    static const TPredefined *Predefined(int index);
+    // The list entries of the shipped stocks, in file order.
     static QStringList PredefinedNames();
-    // Takes the card size, margins, pitches, counts and paper of the row;
-    // PredefLayout itself is left to the caller.
-    void ApplyPredefined(int index);
+    // Takes the card size, margins, pitches, counts and paper of the stock;
+    // PredefLayout itself is left to the caller. False, with the layout left
+    // as it was, when there is no stock of that index.
+    bool ApplyPredefined(int index);
+    void ApplyPredefined(const TPredefined &row);
+    // The geometry and paper of this layout under a name of the user's.
+    TPredefined AsCustom(const QString &name) const;
 
     // The first of the four checks that fails, as the message the user sees;
     // empty when the layout is acceptable. Nothing checks that the cards fit

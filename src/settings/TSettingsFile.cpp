@@ -2,6 +2,9 @@
 
 #include "platform/TIniFile.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const QString PrinterSection = QStringLiteral("Printer");
@@ -9,6 +12,9 @@ const QString PersonalSection = QStringLiteral("Personal");
 const QString LayoutSection = QStringLiteral("Layout");
 const QString FontSection = QStringLiteral("Default Font");
 const QString RecentSection = QStringLiteral("MRU");
+const QString CustomLayoutSection = QStringLiteral("Custom Layouts");
+constexpr int CustomLayoutFieldCount = 9;
+constexpr int MaxCustomLayoutName = 80;
 
 void loadPrinter(const TIniFile &ini, TPreferences &preferences)
 {
@@ -68,6 +74,7 @@ void loadLayout(const TIniFile &ini, TCardLayout &layout)
     layout.PredefLayout = ini.ReadInteger(LayoutSection, u"PredefLayout", defaults.PredefLayout);
     layout.Papersize = ini.ReadInteger(LayoutSection, u"Papersize", defaults.Papersize);
     layout.UseMM = ini.ReadBool(LayoutSection, u"UseMM", defaults.UseMM);
+    layout.CustomLayout = ini.ReadString(LayoutSection, u"CustomLayout", QString());
 }
 
 void saveLayout(TIniFile &ini, const TCardLayout &layout)
@@ -83,6 +90,46 @@ void saveLayout(TIniFile &ini, const TCardLayout &layout)
     ini.WriteInteger(LayoutSection, u"Across", layout.Across);
     ini.WriteInteger(LayoutSection, u"Down", layout.Down);
     ini.WriteBool(LayoutSection, u"UseMM", layout.UseMM);
+    ini.WriteString(LayoutSection, u"CustomLayout", layout.CustomLayout);
+}
+
+// Width, Height, TopMargin, LeftMargin, HPitch and VPitch in thousandths of an
+// inch, then Across, Down and Papersize.
+QString customLayoutValue(const TCardLayout::TPredefined &layout)
+{
+    QStringList fields;
+    for (float length :
+         {layout.Width, layout.Height, layout.TopMargin, layout.LeftMargin, layout.HPitch, layout.VPitch})
+        fields.append(QString::number(TCardLayout::ToThousandths(length)));
+    for (int count : {layout.Across, layout.Down, layout.Papersize})
+        fields.append(QString::number(count));
+    return fields.join(u',');
+}
+
+std::optional<TCardLayout::TPredefined> readCustomLayout(const TIniFile::TEntry &entry)
+{
+    const QStringList fields = entry.Value.split(u',');
+    if (fields.size() != CustomLayoutFieldCount)
+        return std::nullopt;
+    int numbers[CustomLayoutFieldCount];
+    for (int i = 0; i < CustomLayoutFieldCount; ++i) {
+        const std::optional<int> number = TIniFile::ParseInteger(fields[i].trimmed());
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    TCardLayout::TPredefined layout;
+    layout.Name = entry.Key;
+    layout.Width = TCardLayout::FromThousandths(numbers[0]);
+    layout.Height = TCardLayout::FromThousandths(numbers[1]);
+    layout.TopMargin = TCardLayout::FromThousandths(numbers[2]);
+    layout.LeftMargin = TCardLayout::FromThousandths(numbers[3]);
+    layout.HPitch = TCardLayout::FromThousandths(numbers[4]);
+    layout.VPitch = TCardLayout::FromThousandths(numbers[5]);
+    layout.Across = numbers[6];
+    layout.Down = numbers[7];
+    layout.Papersize = numbers[8];
+    return layout;
 }
 
 void loadFont(const TIniFile &ini, TDefaultFont &font)
@@ -130,6 +177,39 @@ void TSettingsFile::SavePreferences(const TPreferences &preferences) const
     saveLayout(ini, preferences.Layout);
     saveFont(ini, preferences.DefaultFont);
     ini.EndUpdate();
+}
+
+std::vector<TCardLayout::TPredefined> TSettingsFile::LoadCustomLayouts() const
+{
+    std::vector<TCardLayout::TPredefined> layouts;
+    for (const TIniFile::TEntry &entry : TIniFile(FFileName).ReadSectionValues(CustomLayoutSection)) {
+        // Names compare without regard to case, and the first of a name
+        // counts, as for every key.
+        const bool repeated = std::any_of(layouts.begin(), layouts.end(), [&entry](const auto &layout) {
+            return layout.Name.compare(entry.Key, Qt::CaseInsensitive) == 0;
+        });
+        if (repeated)
+            continue;
+        if (std::optional<TCardLayout::TPredefined> layout = readCustomLayout(entry))
+            layouts.push_back(*layout);
+    }
+    return layouts;
+}
+
+void TSettingsFile::SaveCustomLayouts(const std::vector<TCardLayout::TPredefined> &layouts) const
+{
+    TIniFile ini(FFileName);
+    ini.BeginUpdate();
+    ini.EraseSection(CustomLayoutSection);
+    for (const TCardLayout::TPredefined &layout : layouts)
+        ini.WriteString(CustomLayoutSection, layout.Name, customLayoutValue(layout));
+    ini.EndUpdate();
+}
+
+bool TSettingsFile::IsCustomLayoutName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= MaxCustomLayoutName && name == name.simplified() && !name.contains(u'=')
+        && !name.startsWith(u'[') && !name.startsWith(u';');
 }
 
 QStringList TSettingsFile::LoadRecentFiles() const

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The settings file "QDL.INI" of the program folder: which sections and keys
 // hold each setting, their defaults and their encoding. Every call reads the
@@ -23,6 +24,17 @@ public:
     // The "Printer", "Personal", "Layout" and "Default Font" sections.
     TPreferences LoadPreferences() const;
     void SavePreferences(const TPreferences &preferences) const;
+
+    // Section "Custom Layouts": the layouts the user saved under names of
+    // their own, in file order, one key line each (docs/printing.md). A line
+    // that does not read as a layout is left out.
+    std::vector<TCardLayout::TPredefined> LoadCustomLayouts() const;
+    // Replaces the section with the layouts in list order.
+    void SaveCustomLayouts(const std::vector<TCardLayout::TPredefined> &layouts) const;
+    // Whether the name can be kept as a key: not empty, no "=", not starting
+    // with "[" or ";", without blanks at either end, and at most 80
+    // characters long.
+    static bool IsCustomLayoutName(const QString &name);
 
     // Section "MRU": the value of every key line, in file order.
     QStringList LoadRecentFiles() const;

@@ -1,6 +1,9 @@
 #include "ui/TEditCardLayout.h"
 
+#include "platform/EQuandrelError.h"
+#include "printing/TCardStocks.h"
 #include "ui/TDialogStrip.h"
+#include "ui/TMessageBoxes.h"
 #include "ui/TNumEdit.h"
 
 #include <QComboBox>
@@ -8,17 +11,26 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int VisiblePredefinedEntries = 13;
 constexpr int InchDecimals = 3;
 constexpr int MillimetreDecimals = 2;
+// What a list entry stands for: the stock's index, or the own layout's name.
+constexpr int StockIndexRole = Qt::UserRole;
+constexpr int CustomNameRole = Qt::UserRole + 1;
 
 void showInInches(TNumEdit &edit, double inches)
 {
@@ -59,25 +71,49 @@ void addField(QGridLayout &grid, int row, int column, const QString &caption, QW
 
 } // namespace
 
-TEditCardLayout::TEditCardLayout(QWidget *parent) : QDialog(parent)
+TEditCardLayout::TEditCardLayout(QWidget *parent, const TSettingsFile &settings)
+    : QDialog(parent), FSettings(settings), FCustomLayouts(settings.LoadCustomLayouts())
 {
     setWindowTitle(QStringLiteral("Business Card Layout"));
     CreateControls();
+    FillPredefinedList();
     FillEditsFromValues();
 }
 
 void TEditCardLayout::CreateControls()
 {
+    StockSearch = new QLineEdit(this);
+    StockSearch->setObjectName(QStringLiteral("StockSearch"));
+    StockSearch->setClearButtonEnabled(true);
+    StockSearch->setPlaceholderText(QStringLiteral("Maker or product number, e.g. 5371 or Zweckform"));
+    TDialogStrip::SetWhatsThis(*StockSearch,
+                               QStringLiteral("Narrows the predefined layouts to those whose maker, product number "
+                                              "or name holds every word typed here. Enter opens the list."));
+    connect(StockSearch, &QLineEdit::textChanged, this, [this] { FillPredefinedList(); });
+    StockSearch->installEventFilter(this);
+
     PredefinedLayouts = new QComboBox(this);
     PredefinedLayouts->setObjectName(QStringLiteral("PredefinedLayouts"));
-    PredefinedLayouts->addItems(TCardLayout::PredefinedNames());
     PredefinedLayouts->setMaxVisibleItems(VisiblePredefinedEntries);
     TDialogStrip::SetWhatsThis(*PredefinedLayouts,
                                QStringLiteral("Card stock whose sizes and margins are known: choosing one fills in "
                                               "every field below."));
     // Only a choice of the user's: filling the dialog sets the index without
     // this signal.
-    connect(PredefinedLayouts, &QComboBox::activated, this, [this](int index) { PredefinedLayoutsChange(index); });
+    connect(PredefinedLayouts, &QComboBox::activated, this, [this](int row) { PredefinedLayoutsChange(row); });
+
+    SaveLayoutButton = new QPushButton(QStringLiteral("Save Layout &As..."), this);
+    SaveLayoutButton->setObjectName(QStringLiteral("SaveLayoutButton"));
+    SaveLayoutButton->setAutoDefault(false);
+    TDialogStrip::SetWhatsThis(*SaveLayoutButton,
+                               QStringLiteral("Keeps the values below under a name of your own, listed after the card "
+                                              "stocks."));
+    connect(SaveLayoutButton, &QPushButton::clicked, this, [this] { SaveLayoutAsClick(); });
+    RemoveLayoutButton = new QPushButton(QStringLiteral("&Remove Layout"), this);
+    RemoveLayoutButton->setObjectName(QStringLiteral("RemoveLayoutButton"));
+    RemoveLayoutButton->setAutoDefault(false);
+    TDialogStrip::SetWhatsThis(*RemoveLayoutButton, QStringLiteral("Removes the chosen layout of your own."));
+    connect(RemoveLayoutButton, &QPushButton::clicked, this, [this] { RemoveLayoutClick(); });
 
     Inchesbutton = new QRadioButton(QStringLiteral("Use &Inches"), this);
     Inchesbutton->setObjectName(QStringLiteral("Inchesbutton"));
@@ -99,8 +135,10 @@ void TEditCardLayout::CreateControls()
     eVertPitch = lengthEdit(this, "eVertPitch",
                             QStringLiteral("The distance from the top edge of one row of cards to the top edge of "
                                            "the next row."));
-    enbracross = countSpin(this, "enbracross", 10, QStringLiteral("How many cards go across the sheet."));
-    enbrdown = countSpin(this, "enbrdown", 30, QStringLiteral("How many rows of cards go down the sheet."));
+    enbracross
+        = countSpin(this, "enbracross", TCardLayout::MaxAcross, QStringLiteral("How many cards go across the sheet."));
+    enbrdown = countSpin(this, "enbrdown", TCardLayout::MaxDown,
+                         QStringLiteral("How many rows of cards go down the sheet."));
     eleftmarg = lengthEdit(this, "eleftmarg",
                            QStringLiteral("The distance from the left edge of the paper to the first column of "
                                           "cards."));
@@ -112,11 +150,21 @@ void TEditCardLayout::CreateControls()
     epapersize->addItems(TCardLayout::PaperListEntries());
     TDialogStrip::SetWhatsThis(*epapersize, QStringLiteral("The size of the sheet the cards are printed on."));
 
-    auto *predefinedRow = new QHBoxLayout;
+    auto *predefined = new QGridLayout;
+    auto *searchLabel = new QLabel(QStringLiteral("&Search"), this);
+    searchLabel->setBuddy(StockSearch);
+    predefined->addWidget(searchLabel, 0, 0);
+    predefined->addWidget(StockSearch, 0, 1);
     auto *predefinedLabel = new QLabel(QStringLiteral("Predefined Layouts"), this);
     predefinedLabel->setBuddy(PredefinedLayouts);
-    predefinedRow->addWidget(predefinedLabel);
-    predefinedRow->addWidget(PredefinedLayouts, 1);
+    predefined->addWidget(predefinedLabel, 1, 0);
+    predefined->addWidget(PredefinedLayouts, 1, 1);
+    auto *ownLayoutButtons = new QHBoxLayout;
+    ownLayoutButtons->addStretch();
+    ownLayoutButtons->addWidget(SaveLayoutButton);
+    ownLayoutButtons->addWidget(RemoveLayoutButton);
+    predefined->addLayout(ownLayoutButtons, 2, 1);
+    predefined->setColumnStretch(1, 1);
 
     auto *units = new QGroupBox(this);
     auto *unitsRow = new QHBoxLayout(units);
@@ -135,7 +183,7 @@ void TEditCardLayout::CreateControls()
     addField(*fields, 4, 0, QStringLiteral("Paper size"), epapersize);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(predefinedRow);
+    layout->addLayout(predefined);
     layout->addWidget(units);
     layout->addLayout(fields);
     layout->addStretch();
@@ -151,8 +199,47 @@ void TEditCardLayout::SetCardLayout(const TCardLayout &layout)
 {
     FLayout = layout;
     (layout.UseMM ? MMButton : Inchesbutton)->setChecked(true);
-    PredefinedLayouts->setCurrentIndex(layout.PredefLayout);
+    FillPredefinedList();
     FillEditsFromValues();
+}
+
+void TEditCardLayout::FillPredefinedList()
+{
+    const QString filter = StockSearch->text();
+    PredefinedLayouts->clear();
+    int chosenRow = -1;
+    for (const TCardLayout::TPredefined &stock : TCardStocks::Shipped().Entries()) {
+        if (!TCardStocks::Matches(stock, filter))
+            continue;
+        if (FLayout.CustomLayout.isEmpty() && stock.Index == FLayout.PredefLayout)
+            chosenRow = PredefinedLayouts->count();
+        PredefinedLayouts->addItem(stock.Name);
+        PredefinedLayouts->setItemData(PredefinedLayouts->count() - 1, stock.Index, StockIndexRole);
+    }
+    bool separated = PredefinedLayouts->count() == 0;
+    for (const TCardLayout::TPredefined &own : FCustomLayouts) {
+        if (!TCardStocks::Matches(own, filter))
+            continue;
+        if (!separated)
+            PredefinedLayouts->insertSeparator(PredefinedLayouts->count());
+        separated = true;
+        if (own.Name.compare(FLayout.CustomLayout, Qt::CaseInsensitive) == 0)
+            chosenRow = PredefinedLayouts->count();
+        PredefinedLayouts->addItem(QStringLiteral("%1 (my layout)").arg(own.Name));
+        PredefinedLayouts->setItemData(PredefinedLayouts->count() - 1, own.Name, CustomNameRole);
+    }
+    PredefinedLayouts->setCurrentIndex(chosenRow);
+    RemoveLayoutButton->setEnabled(ChosenCustomLayout() != nullptr);
+}
+
+const TCardLayout::TPredefined *TEditCardLayout::ChosenCustomLayout() const
+{
+    const QString name = PredefinedLayouts->currentData(CustomNameRole).toString();
+    if (name.isEmpty())
+        return nullptr;
+    const auto found = std::find_if(FCustomLayouts.begin(), FCustomLayouts.end(),
+                                    [&name](const TCardLayout::TPredefined &own) { return own.Name == name; });
+    return found == FCustomLayouts.end() ? nullptr : &*found;
 }
 
 void TEditCardLayout::FillEditsFromValues()
@@ -174,10 +261,106 @@ void TEditCardLayout::FillEditsFromValues()
         MMButtonClick();
 }
 
-void TEditCardLayout::PredefinedLayoutsChange(int index)
+// The choice is kept by the stock's index or the own layout's name, never by
+// its row, which depends on the search.
+void TEditCardLayout::PredefinedLayoutsChange(int row)
 {
-    FLayout.ApplyPredefined(index);
+    if (const TCardLayout::TPredefined *own = ChosenCustomLayout()) {
+        FLayout.ApplyPredefined(*own);
+        FLayout.PredefLayout = -1;
+        FLayout.CustomLayout = own->Name;
+    } else {
+        const QVariant index = PredefinedLayouts->itemData(row, StockIndexRole);
+        if (!index.isValid() || !FLayout.ApplyPredefined(index.toInt()))
+            return;
+        FLayout.PredefLayout = index.toInt();
+        FLayout.CustomLayout.clear();
+    }
+    RemoveLayoutButton->setEnabled(ChosenCustomLayout() != nullptr);
     FillEditsFromValues();
+}
+
+void TEditCardLayout::SaveLayoutAsClick()
+{
+    const TCardLayout entered = EnteredLayout();
+    if (!ValidCard(entered))
+        return;
+    bool given = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Save Layout As"),
+                                               QStringLiteral("Name of the layout:"), QLineEdit::Normal,
+                                               FLayout.CustomLayout, &given)
+                             .simplified();
+    if (!given || name.isEmpty())
+        return;
+    if (!TSettingsFile::IsCustomLayoutName(name)) {
+        TMessageBoxes::ShowInformation(this, QStringLiteral("A layout name has at most 80 characters, holds no \"=\" "
+                                                            "and does not start with \"[\" or \";\"."));
+        return;
+    }
+    std::vector<TCardLayout::TPredefined> layouts = FCustomLayouts;
+    const auto same = std::find_if(layouts.begin(), layouts.end(), [&name](const TCardLayout::TPredefined &own) {
+        return own.Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (same == layouts.end()) {
+        layouts.push_back(entered.AsCustom(name));
+    } else {
+        if (!TMessageBoxes::AskYesNo(
+                this, QStringLiteral("A layout named \"%1\" already exists. Replace it?").arg(same->Name),
+                QStringLiteral("Save Layout As")))
+            return;
+        *same = entered.AsCustom(name);
+    }
+    if (!StoreCustomLayouts(layouts))
+        return;
+    FLayout = entered;
+    FLayout.PredefLayout = -1;
+    FLayout.CustomLayout = name;
+    FillPredefinedList();
+}
+
+void TEditCardLayout::RemoveLayoutClick()
+{
+    const TCardLayout::TPredefined *own = ChosenCustomLayout();
+    if (!own || !TMessageBoxes::AskYesNo(this, QStringLiteral("Remove the layout \"%1\"?").arg(own->Name),
+                                         QStringLiteral("Remove Layout")))
+        return;
+    const QString name = own->Name;
+    std::vector<TCardLayout::TPredefined> layouts = FCustomLayouts;
+    layouts.erase(layouts.begin() + (own - FCustomLayouts.data()));
+    if (!StoreCustomLayouts(layouts))
+        return;
+    // The values stay in the fields; they just no longer have a name.
+    if (FLayout.CustomLayout.compare(name, Qt::CaseInsensitive) == 0)
+        FLayout.CustomLayout.clear();
+    FillPredefinedList();
+}
+
+bool TEditCardLayout::StoreCustomLayouts(const std::vector<TCardLayout::TPredefined> &layouts)
+{
+    try {
+        FSettings.SaveCustomLayouts(layouts);
+    } catch (const EQuandrelError &error) {
+        TMessageBoxes::ShowError(this, error.message());
+        return false;
+    }
+    FCustomLayouts = layouts;
+    return true;
+}
+
+bool TEditCardLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter after a search opens the narrowed list rather than pressing OK
+    // with a layout not yet chosen; without a search it is OK, as anywhere.
+    if (watched == StockSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool searching = !StockSearch->text().isEmpty() && PredefinedLayouts->count() > 0;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && searching) {
+            PredefinedLayouts->setFocus(Qt::OtherFocusReason);
+            PredefinedLayouts->showPopup();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // Switching units converts the exact values the fields hold, not their
@@ -219,6 +402,15 @@ void TEditCardLayout::accept()
 
 void TEditCardLayout::OkButtonClick()
 {
+    const TCardLayout entered = EnteredLayout();
+    if (!ValidCard(entered))
+        return;
+    FLayout = entered;
+    QDialog::accept();
+}
+
+TCardLayout TEditCardLayout::EnteredLayout()
+{
     // Leaving the field being edited runs its exit rule before the values
     // are taken.
     enbrdown->setFocus(Qt::OtherFocusReason);
@@ -227,7 +419,6 @@ void TEditCardLayout::OkButtonClick()
     TCardLayout entered = FLayout;
     entered.Down = enbrdown->value();
     entered.Across = enbracross->value();
-    entered.PredefLayout = PredefinedLayouts->currentIndex();
     entered.Width = EnteredInches(*eCardwidth);
     entered.Height = EnteredInches(*eCardHeight);
     entered.HPitch = EnteredInches(*eHorizPitch);
@@ -236,10 +427,7 @@ void TEditCardLayout::OkButtonClick()
     entered.TopMargin = EnteredInches(*etopmarg);
     entered.Papersize = TCardLayout::PapersizeOfListEntry(epapersize->currentIndex(), entered.Papersize);
     entered.UseMM = MMButton->isChecked();
-    if (!ValidCard(entered))
-        return;
-    FLayout = entered;
-    QDialog::accept();
+    return entered;
 }
 
 float TEditCardLayout::EnteredInches(const TNumEdit &edit) const

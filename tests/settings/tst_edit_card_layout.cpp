@@ -1,15 +1,23 @@
+#include "support/ModalScript.h"
+
+#include "platform/TProgramFolder.h"
 #include "printing/TCardLayout.h"
+#include "printing/TCardStocks.h"
+#include "settings/TSettingsFile.h"
 #include "ui/TDialogStrip.h"
 #include "ui/TEditCardLayout.h"
 #include "ui/TNumEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +61,38 @@ public:
         QAbstractButton *control = Control<QAbstractButton>(button);
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
     }
+    QComboBox &List() { return *Control<QComboBox>("PredefinedLayouts"); }
+    QStringList ListEntries()
+    {
+        QStringList entries;
+        for (int row = 0; row < List().count(); ++row)
+            entries << List().itemText(row);
+        return entries;
+    }
+    // Opens the list with the mouse and clicks the entry, as the user would.
+    bool ClickListEntry(const QString &text)
+    {
+        QComboBox &list = List();
+        const int row = list.findText(text);
+        if (row < 0)
+            return false;
+        QTest::mouseClick(&list, Qt::LeftButton);
+        QAbstractItemView *view = list.view();
+        if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+            return false;
+        // The list takes no click just after it opened: that would be the
+        // release of the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect entry = view->visualRect(view->model()->index(row, list.modelColumn()));
+        QTest::mouseMove(view->viewport(), entry.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        return QTest::qWaitFor([view] { return !view->isVisible(); }) && list.currentText() == text;
+    }
+    void Press(const char *button, ModalScript &script)
+    {
+        script.Run([this, button] { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); });
+    }
+
     void ChoosePredefined(int index)
     {
         auto *list = Control<QComboBox>("PredefinedLayouts");
@@ -86,6 +126,27 @@ private:
     bool FActive = false;
 };
 
+// Answers "Save Layout As" with the name.
+ModalScript::Step nameTheLayout(const QString &name)
+{
+    return [name](QDialog &dialog) {
+        auto *input = qobject_cast<QInputDialog *>(&dialog);
+        if (!input)
+            return;
+        input->setTextValue(name);
+        input->accept();
+    };
+}
+
+int stockIndex(const QString &name)
+{
+    for (const TCardLayout::TPredefined &stock : TCardStocks::Shipped().Entries()) {
+        if (stock.Name == name)
+            return stock.Index;
+    }
+    return -1;
+}
+
 TCardLayout millimetreLayout()
 {
     TCardLayout layout;
@@ -99,7 +160,172 @@ class TestEditCardLayout : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir FProgramFolder;
+
 private Q_SLOTS:
+    // Own layouts go into the settings file of a program folder of the
+    // test's own; the stocks are the shipped ones.
+    void initTestCase()
+    {
+        QVERIFY(FProgramFolder.isValid());
+        TProgramFolder::SetOverride(FProgramFolder.path());
+        TCardStocks::UseFile(QStringLiteral(QUANDREL_STOCKS_FILE));
+        QCOMPARE(TCardStocks::Shipped().Warnings(), QStringList());
+    }
+
+    void cleanupTestCase()
+    {
+        TProgramFolder::SetOverride(QString());
+        TCardStocks::UseFile(QString());
+    }
+
+    void searchNarrowsTheListAndAClickChoosesTheStock_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("width"); // as the field shows it
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("product number") << "5371" << "Avery Business Card 5371 (Letter Size Paper)" << "3.5"
+                                        << "Letter (8.5 x 11\")";
+        QTest::newRow("maker") << "zweckform" << "Avery Zweckform C32011-25 Quick&Clean Business Cards, laser (A4)"
+                               << "3.346" << "A4 (210 x 297mm)";
+        QTest::newRow("maker and number") << "Avery L7414" << "Avery Business Card L7414 (A4 Size Paper)" << "3.543"
+                                          << "A4 (210 x 297mm)";
+    }
+
+    // The choice is the stock's index in the stock file, whatever row the
+    // search put it on.
+    void searchNarrowsTheListAndAClickChoosesTheStock()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, entry);
+        QFETCH(QString, width);
+        QFETCH(QString, paper);
+        TLayoutDialog ui{TCardLayout()};
+        QVERIFY(ui.IsActive());
+        const QStringList everything = ui.ListEntries();
+        QCOMPARE(everything, TCardLayout::PredefinedNames());
+        QCOMPARE(ui.List().currentText(), everything[0]);
+
+        ui.Type("StockSearch", search);
+        const QStringList narrowed = ui.ListEntries();
+        QVERIFY(narrowed.contains(entry));
+        QVERIFY(narrowed.size() < everything.size());
+        for (const QString &shown : narrowed)
+            QVERIFY2(TCardStocks::Matches(*TCardLayout::Predefined(stockIndex(shown)), search), qPrintable(shown));
+        QVERIFY(ui.ClickListEntry(entry));
+        QCOMPARE(ui.Text("eCardwidth"), width);
+        QCOMPARE(ui.Control<QComboBox>("epapersize")->currentText(), paper);
+
+        ui.Control<QLineEdit>("StockSearch")->clear();
+        QCOMPARE(ui.ListEntries(), everything);
+        QCOMPARE(ui.List().currentText(), entry);
+        QCOMPARE(ui.PressOk(), QString());
+        TCardLayout expected;
+        QVERIFY(expected.ApplyPredefined(stockIndex(entry)));
+        expected.PredefLayout = stockIndex(entry);
+        QCOMPARE(ui.Dialog().CardLayout(), expected);
+    }
+
+    // A search that leaves the chosen stock out shows no entry, and OK
+    // keeps the choice rather than taking a row of the narrowed list.
+    void searchWithoutTheChoiceKeepsIt()
+    {
+        TCardLayout layout;
+        layout.PredefLayout = 12;
+        TLayoutDialog ui(layout);
+        QVERIFY(ui.IsActive());
+        QCOMPARE(ui.List().currentText(), QStringLiteral("Avery Business Card L7417 (A4 Size Paper)"));
+        ui.Type("StockSearch", QStringLiteral("8871"));
+        QCOMPARE(ui.ListEntries().size(), 1);
+        QCOMPARE(ui.List().currentIndex(), -1);
+        // Enter opens the list rather than pressing OK.
+        QTest::keyClick(ui.Control<QLineEdit>("StockSearch"), Qt::Key_Return);
+        QVERIFY(ui.Dialog().isVisible());
+        QTRY_VERIFY(ui.List().view()->isVisible());
+        ui.List().hidePopup();
+        ui.Type("StockSearch", QStringLiteral("no such stock"));
+        QCOMPARE(ui.ListEntries(), QStringList());
+        QCOMPARE(ui.PressOk(), QString());
+        QCOMPARE(ui.Dialog().CardLayout().PredefLayout, 12);
+        QCOMPARE(ui.Dialog().CardLayout().Width, 3.5f);
+    }
+
+    // Saved into the settings file at once, read back by the next dialog,
+    // chosen like a stock, and removed.
+    void ownLayoutIsSavedReopenedChosenAndRemoved()
+    {
+        const QString settingsFile = TProgramFolder::SettingsFileName();
+        QFile::remove(settingsFile);
+        const QString ownEntry = QStringLiteral("Club cards (my layout)");
+        {
+            TLayoutDialog ui{TCardLayout()};
+            QVERIFY(ui.IsActive());
+            QVERIFY(!ui.Control<QPushButton>("RemoveLayoutButton")->isEnabled());
+            ui.Type("eCardwidth", QStringLiteral("3.25"));
+            ui.Type("eleftmarg", QStringLiteral("1"));
+            ModalScript refused({ModalScript::Step(nameTheLayout(QStringLiteral("a=b"))),
+                                 ModalScript::Press(QMessageBox::Ok)});
+            ui.Press("SaveLayoutButton", refused);
+            QCOMPARE(refused.Seen.size(), 2);
+            QVERIFY(refused.Seen[1].startsWith(QStringLiteral("A layout name has at most 80 characters")));
+            QVERIFY(!QFile::exists(settingsFile));
+
+            ModalScript named({nameTheLayout(QStringLiteral("  Club   cards "))});
+            ui.Press("SaveLayoutButton", named);
+            QCOMPARE(named.Unexpected + named.Unused, 0);
+            QCOMPARE(ui.ListEntries().last(), ownEntry);
+            QCOMPARE(ui.List().currentText(), ownEntry);
+            QVERIFY(ui.Control<QPushButton>("RemoveLayoutButton")->isEnabled());
+            QCOMPARE(ui.PressOk(), QString());
+            QCOMPARE(ui.Dialog().CardLayout().CustomLayout, QStringLiteral("Club cards"));
+            QCOMPARE(ui.Dialog().CardLayout().PredefLayout, -1);
+            QCOMPARE(ui.Dialog().CardLayout().Width, 3.25f);
+        }
+        const std::vector<TCardLayout::TPredefined> stored = TSettingsFile(settingsFile).LoadCustomLayouts();
+        QCOMPARE(int(stored.size()), 1);
+        QCOMPARE(stored[0].Name, QStringLiteral("Club cards"));
+        QCOMPARE(stored[0].Width, 3.25f);
+        QCOMPARE(stored[0].LeftMargin, 1.0f);
+        {
+            TLayoutDialog ui{TCardLayout()};
+            QVERIFY(ui.IsActive());
+            QCOMPARE(ui.ListEntries().size(), TCardLayout::PredefinedNames().size() + 2); // a separator before it
+            ui.Type("StockSearch", QStringLiteral("club"));
+            QCOMPARE(ui.ListEntries(), QStringList{ownEntry});
+            QVERIFY(ui.ClickListEntry(ownEntry));
+            QCOMPARE(ui.Text("eCardwidth"), QStringLiteral("3.25"));
+            QCOMPARE(ui.Text("eleftmarg"), QStringLiteral("1.0"));
+
+            // Saving again under the same name, in any case, asks first.
+            ui.Type("eCardwidth", QStringLiteral("3.3"));
+            ModalScript declined({nameTheLayout(QStringLiteral("CLUB CARDS")), ModalScript::Press(QMessageBox::No)});
+            ui.Press("SaveLayoutButton", declined);
+            QCOMPARE(declined.Seen.value(1),
+                     QStringLiteral("A layout named \"Club cards\" already exists. Replace it?"));
+            QCOMPARE(TSettingsFile(settingsFile).LoadCustomLayouts()[0].Width, 3.25f);
+            QCOMPARE(ui.PressOk(), QString());
+            QCOMPARE(ui.Dialog().CardLayout().CustomLayout, QStringLiteral("Club cards"));
+            QCOMPARE(ui.Dialog().CardLayout().Width, 3.3f);
+        }
+        {
+            TCardLayout chosen;
+            chosen.PredefLayout = -1;
+            chosen.CustomLayout = QStringLiteral("Club cards");
+            TLayoutDialog ui(chosen);
+            QVERIFY(ui.IsActive());
+            QCOMPARE(ui.List().currentText(), ownEntry);
+            ModalScript confirmed({ModalScript::Press(QMessageBox::Yes)});
+            ui.Press("RemoveLayoutButton", confirmed);
+            QCOMPARE(confirmed.Seen, QStringList{QStringLiteral("Remove the layout \"Club cards\"?")});
+            QVERIFY(!ui.ListEntries().contains(ownEntry));
+            QVERIFY(TSettingsFile(settingsFile).LoadCustomLayouts().empty());
+            QCOMPARE(ui.PressOk(), QString());
+            QCOMPARE(ui.Dialog().CardLayout().CustomLayout, QString());
+        }
+    }
+
     void predefinedLayoutShowsInMillimetres()
     {
         TLayoutDialog ui(millimetreLayout());
@@ -253,7 +479,8 @@ private Q_SLOTS:
             QCOMPARE(ui.Control<QComboBox>("epapersize")->currentText(), QString());
             QCOMPARE(ui.PressOk(), QString());
             QCOMPARE(ui.Dialog().CardLayout().Papersize, 5);
-            QCOMPARE(ui.Dialog().CardLayout().PredefLayout, -1);
+            // An index no stock has, as from a later release, stays.
+            QCOMPARE(ui.Dialog().CardLayout().PredefLayout, 40);
         }
         {
             TLayoutDialog ui(odd);

@@ -5,6 +5,7 @@
 #include "platform/TIniFile.h"
 #include "platform/TProgramFolder.h"
 #include "printing/TCardLayout.h"
+#include "printing/TCardStocks.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,7 @@ TPreferences customPreferences()
     p.Layout.PredefLayout = 12;
     p.Layout.Papersize = 9;
     p.Layout.UseMM = true;
+    p.Layout.CustomLayout = QStringLiteral("Club cards");
     p.DefaultFont = {QStringLiteral("Times New Roman"), 14, true, true, true};
     return p;
 }
@@ -119,9 +121,71 @@ private Q_SLOTS:
         settings().SavePreferences(TPreferences());
         const QStringList keys = TIniFile(FFileName).ReadSection(u"Layout");
         QCOMPARE(keys.join(u','), QStringLiteral("Height,Width,TopMargin,LeftMargin,HPitch,VPitch,PredefLayout,"
-                                                 "Papersize,Across,Down,UseMM"));
+                                                 "Papersize,Across,Down,UseMM,CustomLayout"));
         QCOMPARE(TIniFile(FFileName).ReadInteger(u"Layout", u"Height", 0), 2000);
         QCOMPARE(TIniFile(FFileName).ReadInteger(u"Layout", u"Width", 0), 3500);
+    }
+
+    // Own layouts are kept by name in a section of their own; lines that do
+    // not read as a layout are passed over, and the first of a name counts.
+    void customLayoutsRoundTripAndSkipOddLines()
+    {
+        writeAll(FFileName, "[Layout]\nPredefLayout=12\n[Custom Layouts]\n"
+                            "Club cards=3250,2000,500,1000,3500,2125,2,5,1\n"
+                            "too few=3500,2000,500,750,3500,2000,2,5\n"
+                            "not a number=3500,2000,500,750,3500,2000,2,five,1\n"
+                            "CLUB CARDS=1,1,1,1,1,1,1,1,1\n"
+                            "Folded tent=0x0DAC, 4000,250,250,4000,4000,1,2,9\n");
+        std::vector<TCardLayout::TPredefined> layouts = settings().LoadCustomLayouts();
+        QCOMPARE(int(layouts.size()), 2);
+        QCOMPARE(layouts[0].Name, QStringLiteral("Club cards"));
+        QCOMPARE(layouts[0].Width, 3.25f);
+        QCOMPARE(layouts[0].LeftMargin, 1.0f);
+        QCOMPARE(layouts[0].VPitch, 2.125f);
+        QCOMPARE(layouts[1].Name, QStringLiteral("Folded tent"));
+        QCOMPARE(layouts[1].Width, 3.5f);
+        QCOMPARE(layouts[1].Across, 1);
+        QCOMPARE(layouts[1].Down, 2);
+        QCOMPARE(layouts[1].Papersize, 9);
+        // An old file without the key has no own layout chosen.
+        QCOMPARE(settings().LoadPreferences().Layout.CustomLayout, QString());
+        QCOMPARE(settings().LoadPreferences().Layout.PredefLayout, 12);
+
+        layouts.erase(layouts.begin());
+        TCardLayout wide;
+        wide.Width = 3.543f;
+        wide.Across = 3;
+        layouts.push_back(wide.AsCustom(QStringLiteral("Wide")));
+        settings().SaveCustomLayouts(layouts);
+        QCOMPARE(TIniFile(FFileName).ReadSection(u"Custom Layouts"), QStringList({"Folded tent", "Wide"}));
+        QCOMPARE(TIniFile(FFileName).ReadString(u"Custom Layouts", u"Wide", QString()),
+                 QStringLiteral("3543,2000,500,750,3500,2000,3,5,1"));
+        const std::vector<TCardLayout::TPredefined> reread = settings().LoadCustomLayouts();
+        QCOMPARE(int(reread.size()), 2);
+        QCOMPARE(reread[1].Width, 3.543f);
+        QCOMPARE(reread[1].Across, 3);
+        QCOMPARE(TIniFile(FFileName).ReadInteger(u"Layout", u"PredefLayout", 0), 12);
+    }
+
+    void customLayoutNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "Club cards" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("equals sign") << "a=b" << false;
+        QTest::newRow("section bracket") << "[Layout]" << false;
+        QTest::newRow("comment") << ";x" << false;
+        QTest::newRow("blank at the end") << "x " << false;
+        QTest::newRow("80 characters") << QString(80, u'x') << true;
+        QTest::newRow("81 characters") << QString(81, u'x') << false;
+    }
+
+    void customLayoutNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(TSettingsFile::IsCustomLayoutName(name), valid);
     }
 
     void layoutLengthsInThousandths_data()
@@ -324,13 +388,11 @@ private Q_SLOTS:
 
     void cardLayoutPredefinedAndPaper()
     {
-        QCOMPARE(TCardLayout::PredefinedNames().size(), TCardLayout::PredefinedCount);
-        QCOMPARE(TCardLayout::PredefinedNames().at(13), QStringLiteral("Avery Business Card L7419 (A4)"));
         TCardLayout layout;
         layout.Across = 1;
         layout.Down = 9;
         layout.PredefLayout = 3;
-        layout.ApplyPredefined(12);
+        layout.ApplyPredefined(TCardStocks::BuiltIn().Entries()[12]);
         TCardLayout expected;
         expected.Width = 3.543f;
         expected.Height = 2.126f;

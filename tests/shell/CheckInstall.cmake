@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks that the desktop sees
 # Quandrel: the programs, the menu entry, the icon and the design file type,
-# that the entry and the type name each other, and the sample art.
+# that the entry and the type name each other, the sample art and the card
+# stocks.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -15,7 +16,8 @@ foreach(path
     share/mime/packages/quandrel.xml
     share/icons/hicolor/scalable/apps/quandrel.svg
     share/icons/hicolor/48x48/apps/quandrel.png
-    share/icons/hicolor/256x256/apps/quandrel.png)
+    share/icons/hicolor/256x256/apps/quandrel.png
+    share/quandrel/cardstocks.json)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()

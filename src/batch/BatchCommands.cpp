@@ -54,6 +54,11 @@ const char *const Usage =
     "                     top-left first and row by row (default: every position);\n"
     "                     --crop-marks adds short cut lines outside each card's\n"
     "                     corners, for plain sheets cut by hand\n"
+    "  print --calibration OUT.pdf [--settings QDL.INI]\n"
+    "                     print the printer calibration page into a PDF file, on\n"
+    "                     the paper of the settings file's card layout and with\n"
+    "                     its left and top margin nudges (no design, and none of\n"
+    "                     the sheet's options)\n"
     "  --help             show this text\n"
     "\n"
     "Exit status: 0 success, 1 a design, settings file, picture or PDF that cannot\n"
@@ -277,6 +282,7 @@ struct TPrintArguments
     bool Outline = false;
     bool Preview = false;
     bool CropMarks = false;
+    bool Calibration = false;
     int Sheets = 1;
     TPrintPositions Positions;
 };
@@ -303,6 +309,9 @@ TPrintArguments ParsePrintArguments(const QStringList &args)
 {
     TPrintArguments result;
     QStringList files;
+    // The options that shape the sheet of cards, which the calibration page
+    // has not.
+    bool sheetOptions = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         const auto value = [&args, &i] {
@@ -310,8 +319,13 @@ TPrintArguments ParsePrintArguments(const QStringList &args)
                 throw EBatchUsageError();
             return args[++i];
         };
+        const bool settingsOrCalibration =
+            option == QLatin1String("--settings") || option == QLatin1String("--calibration");
+        sheetOptions = sheetOptions || (option.startsWith(QLatin1String("--")) && !settingsOrCalibration);
         if (option == QLatin1String("--settings"))
             result.Settings = value();
+        else if (option == QLatin1String("--calibration"))
+            result.Calibration = true;
         else if (option == QLatin1String("--background"))
             result.Background = value();
         else if (option == QLatin1String("--outline"))
@@ -329,11 +343,13 @@ TPrintArguments ParsePrintArguments(const QStringList &args)
         else
             files << option;
     }
-    if (files.size() != 2 || (result.Outline && result.Preview)
-        || QFileInfo(files[1]).suffix().toLower() != QLatin1String("pdf"))
+    const qsizetype fileCount = result.Calibration ? 1 : 2;
+    if (files.size() != fileCount || (result.Calibration && sheetOptions) || (result.Outline && result.Preview)
+        || QFileInfo(files.last()).suffix().toLower() != QLatin1String("pdf"))
         throw EBatchUsageError();
-    result.Design = files[0];
-    result.Output = files[1];
+    if (!result.Calibration)
+        result.Design = files.first();
+    result.Output = files.last();
     return result;
 }
 
@@ -352,7 +368,10 @@ int Print(const QStringList &args, QTextStream &)
 {
     const TPrintArguments print = ParsePrintArguments(args);
     TDesign design;
-    LoadDesign(print.Design, design);
+    // The calibration page needs no design; its arguments leave every
+    // option of the sheet at its default.
+    if (!print.Calibration)
+        LoadDesign(print.Design, design);
     const TPreferences preferences = LoadSettings(print.Settings);
     // The art itself follows the program's rules (a .BMP or .WMF name, left
     // out when unreadable); only a file that is not there at all is refused.
@@ -365,6 +384,8 @@ int Print(const QStringList &args, QTextStream &)
     parameters.BackgroundFile = print.Background;
     parameters.Printing = !print.Preview;
     parameters.CropMarks = print.CropMarks;
+    if (print.Calibration)
+        parameters.Calibration.emplace(TJobDevice::PageSizeOf(preferences.Layout.Papersize), preferences.Nudges);
     TPdfJobDevice device(print.Output, preferences.Layout.Papersize);
     TReportJob report(device);
     TLabelPrintJob job(design, parameters);

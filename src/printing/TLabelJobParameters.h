@@ -1,11 +1,13 @@
 #pragma once
 
+#include "printing/TCalibrationPage.h"
 #include "printing/TPrintPositions.h"
 
 #include <QLineF>
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 struct TCardLayout;
 struct TPrinterNudges;
@@ -34,6 +36,9 @@ struct TLabelJobParameters
     // Short cut lines outside each printed card's corners, for plain sheets
     // cut by hand.
     bool CropMarks = false;
+    // The printer calibration page instead of the sheet of cards: one page,
+    // no cards.
+    std::optional<TCalibrationPage> Calibration;
 
     // The layout's card, counts, margins and pitches, each nudge adding its
     // number of 1/32 inch. Counts are kept within what the layout dialog

@@ -54,6 +54,10 @@ void TLabelPrintJob::PrintLabels(TReportJob &job)
 {
     const TPrintingGuard printing(FDesign);
     TReport &report = job.Report();
+    if (FParameters.Calibration) {
+        FParameters.Calibration->Print(report);
+        return;
+    }
     const int across = FParameters.Across;
     const int down = FParameters.Down;
     if (across < 1 || down < 1)
@@ -155,7 +159,8 @@ QString TLabelPrintJob::FinalText(bool aborted, const QString &outputFile) const
 {
     if (aborted)
         return CanceledText(FParameters.Printing);
-    const QString completed = CompletionText(FParameters.Printing, IsComplex(FDesign));
+    // The calibration page prints none of the design's objects.
+    const QString completed = CompletionText(FParameters.Printing, !FParameters.Calibration && IsComplex(FDesign));
     if (!FParameters.Printing || outputFile.isEmpty())
         return completed;
     return completed + QStringLiteral("\r\rSaved as ") + QDir::toNativeSeparators(outputFile);

@@ -13,7 +13,8 @@ class TReportJob;
 // The page loop of a card sheet job: every selected position of every sheet
 // gets the background art and the design's objects at its place, or only
 // its frame on the outline test page, and its crop marks when asked for; a
-// preview draws the first position alone, framed in silver.
+// preview draws the first position alone, framed in silver. The calibration
+// page is drawn in place of the sheet.
 class TLabelPrintJob
 {
 public:

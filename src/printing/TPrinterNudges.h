@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Printer fine tuning: whole steps of 1/32 inch added to the sheet geometry
 // when printing, to make up for a printer's own offsets.
 struct TPrinterNudges
@@ -8,6 +10,10 @@ struct TPrinterNudges
     int LeftMarginNudge = 0;
     int VerticalSpacing = 0;
     int HorizontalSpacing = 0;
+
+    // "Decrease by 3/32"", "None", "Increase by 5/32"", as the fine-tuning
+    // dialog shows a nudge; a value beyond its range reads the same way.
+    static QString ValueText(int nudge);
 
     bool operator==(const TPrinterNudges &other) const
     {

@@ -418,6 +418,8 @@ void TMainScreen::CreateMenus()
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPrinterFineTuning", "Printer Fine &Tuning", [this] { PrintCommands().FineTuning(); }));
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPrintOutlineTestPage", "Print O&utline Test Page",
                                               [this] { PrintCommands().PrintOutlineTestPage(); }));
+    FPrintingActions.push_back(AddMenuCommand(file, "mnuPrintCalibrationPage", "Print &Calibration Page",
+                                              [this] { PrintCommands().PrintCalibrationPage(); }));
     file.addSeparator();
     AddMenuCommand(file, "Exit1", "E&xit", [this] { close(); });
     FRecentFiles =

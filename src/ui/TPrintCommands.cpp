@@ -52,20 +52,33 @@ void TPrintCommands::Print()
     QCoreApplication::processEvents();
     if (!BottomMarginAllowsPrinting())
         return;
-    DoPrint(true, false);
+    DoPrint(true, TJobKind::Cards);
 }
 
 void TPrintCommands::Preview()
 {
     FPrinter->SelectPapersize(FPreferences.Layout.Papersize);
     FCardPanel.SetPreviewing(true);
-    DoPrint(false, false);
+    DoPrint(false, TJobKind::Cards);
 }
 
 void TPrintCommands::PrintOutlineTestPage()
 {
+    PrintTestPage(TJobKind::Outline);
+}
+
+void TPrintCommands::PrintCalibrationPage()
+{
+    PrintTestPage(TJobKind::Calibration);
+}
+
+void TPrintCommands::PrintTestPage(TJobKind kind)
+{
+    // The test pages are for the layout in use, so its paper, not that of
+    // whichever job came last, unless the user picks another one.
+    FPrinter->SelectPapersize(FPreferences.Layout.Papersize);
     if (FPrinter->PrintDialog(&FMainWindow))
-        DoPrint(true, true);
+        DoPrint(true, kind);
 }
 
 void TPrintCommands::PrinterSetup()
@@ -111,7 +124,7 @@ bool TPrintCommands::BottomMarginAllowsPrinting()
     return !warning.CancelPrinting();
 }
 
-void TPrintCommands::DoPrint(bool printing, bool outline)
+void TPrintCommands::DoPrint(bool printing, TJobKind kind)
 {
     if (printing && !FPrinter->PrinterAvailable()) {
         ShowError(&FMainWindow, FPrinter->PrinterGoneMessage());
@@ -123,7 +136,7 @@ void TPrintCommands::DoPrint(bool printing, bool outline)
     // back however the job ends.
     const TZoomGuard fullSize = FCardPanel.AtFullSize();
     QCoreApplication::processEvents();
-    const TLabelJobParameters parameters = JobParameters(printing, outline);
+    const TLabelJobParameters parameters = JobParameters(printing, kind);
     if (printing) {
         const std::unique_ptr<TJobDevice> device = FPrinter->CreateJobDevice();
         RunStatusWindow(parameters, *device);
@@ -134,7 +147,7 @@ void TPrintCommands::DoPrint(bool printing, bool outline)
         ShowPreview(recorder.Stream());
 }
 
-TLabelJobParameters TPrintCommands::JobParameters(bool printing, bool outline)
+TLabelJobParameters TPrintCommands::JobParameters(bool printing, TJobKind kind)
 {
     TLabelJobParameters parameters = TLabelJobParameters::FromLayout(FPreferences.Layout, FPreferences.Nudges);
     // The copies asked for are the sheets; the job decides whether the
@@ -142,10 +155,15 @@ TLabelJobParameters TPrintCommands::JobParameters(bool printing, bool outline)
     parameters.SheetCount = FPrinter->Copies();
     FPrinter->SetCopies(1);
     parameters.Selection = FPositions;
-    parameters.Outline = outline;
+    parameters.Outline = kind == TJobKind::Outline;
     parameters.BackgroundFile = FBackgroundFileName;
     parameters.Printing = printing;
-    parameters.CropMarks = FCropMarks && !outline;
+    parameters.CropMarks = FCropMarks && kind == TJobKind::Cards;
+    if (kind == TJobKind::Calibration) {
+        // One page is all it takes to read the offsets.
+        parameters.SheetCount = 1;
+        parameters.Calibration.emplace(FPrinter->Paper(), FPreferences.Nudges);
+    }
     return parameters;
 }
 

@@ -15,7 +15,8 @@ struct TLabelJobParameters;
 struct TPreferences;
 
 // The main window's printing commands: "&Print", "Pre&view", "Print
-// O&utline Test Page", "Printer S&etup" and "Printer Fine &Tuning". They
+// O&utline Test Page", "Print &Calibration Page", "Printer S&etup" and
+// "Printer Fine &Tuning". They
 // read and change the state the main window keeps for the whole run (card
 // layout, nudges and bottom-margin warning switch in the preferences, the
 // selected positions, the design's background art), which must outlive
@@ -36,6 +37,9 @@ public:
     void Preview();
     // The card frames only, after the system print dialog.
     void PrintOutlineTestPage();
+    // The printer calibration page on the layout's paper, with the current
+    // margin nudges, after the system print dialog.
+    void PrintCalibrationPage();
     void PrinterSetup();
     // The nudges dialog; on OK the settings are saved.
     void FineTuning();
@@ -48,10 +52,13 @@ public:
     std::function<void()> OnSavePreferences;
 
 private:
+    enum class TJobKind { Cards, Outline, Calibration };
+
+    void PrintTestPage(TJobKind kind);
     bool DoPageSetup();
     bool BottomMarginAllowsPrinting();
-    void DoPrint(bool printing, bool outline);
-    TLabelJobParameters JobParameters(bool printing, bool outline);
+    void DoPrint(bool printing, TJobKind kind);
+    TLabelJobParameters JobParameters(bool printing, TJobKind kind);
     bool RunStatusWindow(const TLabelJobParameters &parameters, TJobDevice &device);
     void ShowPreview(const QByteArray &stream);
     void SavePreferences();

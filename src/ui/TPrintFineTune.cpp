@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 namespace {
 
@@ -83,10 +82,7 @@ void TPrintFineTune::AddPanel(QVBoxLayout &layout, const QString &name, const QS
 
 QString TPrintFineTune::ValueText(int nudge)
 {
-    if (nudge == 0)
-        return QStringLiteral("None");
-    const QString amount = QString::number(std::abs(qint64(nudge))) + QStringLiteral("/32\"");
-    return (nudge < 0 ? QStringLiteral("Decrease by ") : QStringLiteral("Increase by ")) + amount;
+    return TPrinterNudges::ValueText(nudge);
 }
 
 int TPrintFineTune::Up(int nudge)

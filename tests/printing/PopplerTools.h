@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // What poppler's tools read from a PDF. Text comes from pdftotext rather
 // than QPdfDocument::getAllText, which leaks pdfium's text pages in Qt 6.4
@@ -23,6 +25,17 @@ inline QString Run(const QString &tool, const QStringList &arguments)
 inline QString Text(const QString &fileName)
 {
     return Run(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")});
+}
+
+// The first page in grey as pdftoppm renders it at that resolution; a null
+// image when the PDF cannot be rendered.
+inline QImage Render(const QString &fileName, int dotsPerInch)
+{
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                     QString::number(dotsPerInch), fileName, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
 }
 
 // The table of fonts the PDF uses, one line per font after two header lines.

@@ -1,3 +1,4 @@
+#include "CalibrationMarks.h"
 #include "PopplerTools.h"
 #include "support/ShapeCard.h"
 
@@ -281,6 +282,45 @@ private Q_SLOTS:
         QCOMPARE(pictures.Stored, 1);
     }
 
+    // The calibration page needs no design; the settings file gives the
+    // paper and the margin nudges it is printed with.
+    void printsTheCalibrationPage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QPointF>("crosshair");
+        QTest::addColumn<QString>("printedWith");
+
+        QTest::newRow("defaults") << QStringList() << QSizeF(612, 792) << QPointF(1, 1)
+                                  << "Letter (8.5 x 11 in) paper with Left Margin nudge: None and Top Margin "
+                                     "nudge: None.";
+        QTest::newRow("settings") << QStringList{"--settings", Path(QStringLiteral("QDL.INI"))} << QSizeF(595, 842)
+                                  << QPointF(1 - 4 / 32.0, 1 + 8 / 32.0)
+                                  << "A4 (210 x 297 mm) paper with Left Margin nudge: Decrease by 4/32\" and Top "
+                                     "Margin nudge: Increase by 8/32\".";
+    }
+
+    void printsTheCalibrationPage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QSizeF, paper);
+        QFETCH(QPointF, crosshair);
+        QFETCH(QString, printedWith);
+        const QString output = Path(QStringLiteral("calibration-%1.pdf").arg(QTest::currentDataTag()));
+
+        const TRun run = RunBatch(QStringList{"print", "--calibration", output} + options);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+        const TPdf pdf = ReadPdf(output);
+        QCOMPARE(pdf.Pages, 1);
+        QCOMPARE(pdf.PagePoints.toSize(), paper.toSize());
+        QVERIFY(pdf.Text.simplified().contains(printedWith));
+        const QPointF found =
+            CalibrationMarks::CrosshairCentre(PopplerTools::Render(output, CalibrationMarks::Dpi), crosshair);
+        QVERIFY(std::abs(found.x() - crosshair.x()) <= 0.5 / CalibrationMarks::Dpi);
+        QVERIFY(std::abs(found.y() - crosshair.y()) <= 0.5 / CalibrationMarks::Dpi);
+    }
+
     void refusesWhatItCannotPrint_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -306,6 +346,18 @@ private Q_SLOTS:
         QTest::newRow("outline and preview") << QStringList{"print", card, out, "--outline", "--preview"} << 2
                                              << QString();
         QTest::newRow("unknown option") << QStringList{"print", card, out, "--copies", "2"} << 2 << QString();
+        QTest::newRow("calibration, missing settings")
+            << QStringList{"print", "--calibration", out, "--settings", Path("none.ini")} << 1
+            << Path("none.ini") + ": no such settings file";
+        QTest::newRow("calibration without a file") << QStringList{"print", "--calibration"} << 2 << QString();
+        QTest::newRow("calibration of a design") << QStringList{"print", "--calibration", card, out} << 2 << QString();
+        QTest::newRow("calibration not a pdf") << QStringList{"print", "--calibration", Path("out.png")} << 2
+                                               << QString();
+        for (const QStringList &sheetOption : {QStringList{"--outline"}, QStringList{"--preview"},
+                                               QStringList{"--crop-marks"}, QStringList{"--sheets", "2"},
+                                               QStringList{"--positions", "1"}, QStringList{"--background", card}})
+            QTest::addRow("calibration with %s", qPrintable(sheetOption.first()))
+                << QStringList{"print", "--calibration", out} + sheetOption << 2 << QString();
     }
 
     void refusesWhatItCannotPrint()

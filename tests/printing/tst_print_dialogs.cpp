@@ -1,3 +1,5 @@
+#include "CalibrationMarks.h"
+#include "PopplerTools.h"
 #include "support/FakeSpooler.h"
 #include "support/ModalScript.h"
 
@@ -750,6 +752,62 @@ private Q_SLOTS:
         const QImage page = ReadPdf(printer.outputFileName(), 96).FirstPage;
         QVERIFY(MarkAt(page, 4.25, 8.5, 96));
         QVERIFY(MarkAt(page, 0.75, 0.5, 96));
+    }
+
+    // "Print Calibration Page": the system print dialog, then the page on
+    // the layout's paper with the margin nudges as they stand.
+    void calibrationCommandPrintsThePageWithTheNudges()
+    {
+        PrintFixture fixture;
+        fixture.Preferences.Layout.Papersize = TCardLayout::PapersizeA4;
+        fixture.Preferences.Nudges.LeftMarginNudge = 5;
+        fixture.Preferences.Nudges.TopMarginNudge = -2;
+        fixture.Preferences.Nudges.VerticalSpacing = 4;
+        fixture.Commands.ReportPrinter().SetOutputFileName(fixture.OutputFile);
+        QString status;
+        ModalScript script({ModalScript::Accept(), FinishStatusWindow(&status)});
+        script.Run([&] { fixture.Commands.PrintCalibrationPage(); });
+
+        QCOMPARE(script.Unused + script.Unexpected + script.TimedOut, 0);
+        QCOMPARE(status, QStringLiteral("Print job completed and sent to printer!\r\rSaved as ") +
+                             QDir::toNativeSeparators(fixture.OutputFile));
+        const QImage page = PopplerTools::Render(fixture.OutputFile, CalibrationMarks::Dpi);
+        // A4 in the PDF's whole points.
+        QCOMPARE(page.size(), QSize(2380, 3368));
+        const QPointF expected(1 + 5 / 32.0, 1 - 2 / 32.0);
+        const QPointF found = CalibrationMarks::CrosshairCentre(page, expected);
+        QVERIFY(std::abs(found.x() - expected.x()) <= 0.5 / CalibrationMarks::Dpi);
+        QVERIFY(std::abs(found.y() - expected.y()) <= 0.5 / CalibrationMarks::Dpi);
+        QVERIFY(PopplerTools::Text(fixture.OutputFile).simplified().contains(
+            QStringLiteral("Left Margin nudge: Increase by 5/32\" and Top Margin nudge: Decrease by 2/32\".")));
+    }
+
+    // A printer that cannot print near the paper's edges still gets the
+    // crosshairs measured from the edges.
+    void calibrationPageMeasuresFromThePaperEdgesOnAPrinterWithMargins()
+    {
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("calibration.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0.25, 0.4, 0.3, 0.6), QPageLayout::Inch);
+        TDesign design;
+        TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
+        parameters.Calibration.emplace(QPageSize(QPageSize::Letter), TPrinterNudges());
+        TPrinterJobDevice device(printer);
+        TReportJob report(device);
+        TLabelPrintJob(design, parameters).Execute(report);
+
+        const QImage page = PopplerTools::Render(printer.outputFileName(), CalibrationMarks::Dpi);
+        // Qt's PDF printer puts the printable area on whole points (0.4 inch
+        // is 28.8): half a point is allowed.
+        const double tolerance = 0.5 / 72;
+        for (const QPointF expected : {QPointF(1, 1), QPointF(7.5, 10)}) {
+            const QPointF found = CalibrationMarks::CrosshairCentre(page, expected);
+            QVERIFY(std::abs(found.x() - expected.x()) <= tolerance);
+            QVERIFY(std::abs(found.y() - expected.y()) <= tolerance);
+        }
     }
 
     void statusWindowReportsTheOutcome_data()

@@ -10,6 +10,7 @@
 #include "objects/graphics/TBCShapes.h"
 #include "objects/graphics/TGImage.h"
 #include "platform/TProgramFolder.h"
+#include "printing/PopplerTools.h"
 #include "objects/text/TGBusinessCardLabel.h"
 #include "support/SampleDesign.h"
 #include "ui/TDialogStrip.h"
@@ -872,6 +873,43 @@ private Q_SLOTS:
         ModalScript fineTuning({ModalScript::Reject()});
         f.Trigger("mnuPrinterFineTuning", fineTuning);
         QCOMPARE(fineTuning.Seen, QStringList{QStringLiteral("Printer Fine-Tuning")});
+    }
+
+    // The calibration page's entry follows the outline test page's, is
+    // enabled with the other printing commands, and prints after the system
+    // print dialog, here into the PDF file named there.
+    void calibrationPageEntryPrintsAfterThePrintDialog()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.Start());
+        QAction *entry = f.Action("mnuPrintCalibrationPage");
+        const QList<QAction *> fileMenu = f.FileMenu().actions();
+        QCOMPARE(fileMenu.indexOf(entry), fileMenu.indexOf(f.Action("mnuPrintOutlineTestPage")) + 1);
+        QCOMPARE(entry->text(), QStringLiteral("Print &Calibration Page"));
+        QVERIFY(entry->isEnabled());
+        const QString file = f.Saved(QStringLiteral("calibration.pdf"));
+        ModalScript print({[&file](QDialog &dialog) {
+                               // Never a real queue: without "PDF file" chosen the dialog is
+                               // cancelled and the check below fails.
+                               auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+                               if (!name || !name->isEnabled()) {
+                                   dialog.reject();
+                                   return;
+                               }
+                               name->setText(file);
+                               dialog.accept();
+                           },
+                           [](QDialog &dialog) {
+                               auto *status = dynamic_cast<TLabelPrinter *>(&dialog);
+                               if (status && !status->Finished())
+                                   return false;
+                               dialog.accept();
+                               return true;
+                           }});
+        f.Trigger("mnuPrintCalibrationPage", print);
+
+        QCOMPARE(print.Unused + print.Unexpected + print.TimedOut, 0);
+        QVERIFY(PopplerTools::Text(file).contains(QLatin1String("Printer Calibration Page")));
     }
 
     void gridButtonsDriveTheCard()

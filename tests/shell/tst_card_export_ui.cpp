@@ -89,7 +89,7 @@ struct TCardState
 {
     QSize CardSize;
     QString ZoomCaption;
-    std::vector<QRect> Bounds;
+    QList<QRect> Bounds;
     std::vector<TPropertySnapshot> Values;
     std::vector<TGGraphicControl *> Selected;
     bool ChangesMade = false;
@@ -110,12 +110,6 @@ struct TCardState
         state.UndoEntry = f.Action("mnuUndo")->isEnabled() ? f.Action("mnuUndo")->text() : QString();
         state.RedoEnabled = f.Action("mnuRedo")->isEnabled();
         return state;
-    }
-    bool operator==(const TCardState &other) const
-    {
-        return CardSize == other.CardSize && ZoomCaption == other.ZoomCaption && Bounds == other.Bounds
-            && Values == other.Values && Selected == other.Selected && ChangesMade == other.ChangesMade
-            && UndoEntry == other.UndoEntry && RedoEnabled == other.RedoEnabled;
     }
 };
 
@@ -297,7 +291,15 @@ private Q_SLOTS:
             QCOMPARE(QImage(file).size(), size);
         else
             QVERIFY(QFileInfo(file).size() > 0);
-        QVERIFY(TCardState::Of(f) == before);
+        const TCardState after = TCardState::Of(f);
+        QCOMPARE(after.CardSize, before.CardSize);
+        QCOMPARE(after.ZoomCaption, before.ZoomCaption);
+        QCOMPARE(after.Bounds, before.Bounds);
+        QVERIFY(after.Values == before.Values);
+        QVERIFY(after.Selected == before.Selected);
+        QCOMPARE(after.ChangesMade, before.ChangesMade);
+        QCOMPARE(after.UndoEntry, before.UndoEntry);
+        QCOMPARE(after.RedoEnabled, before.RedoEnabled);
     }
 
     void failedWriteIsReportedAndLeavesNothing_data()

@@ -1,9 +1,7 @@
 #include "core/TDesignChange.h"
 
-#include "core/TClassRegistry.h"
 #include "core/TDocument.h"
 #include "core/TGGraphicControl.h"
-#include "platform/EQuandrelError.h"
 
 #include <QHash>
 #include <algorithm>
@@ -25,26 +23,6 @@ QHash<QString, const TObjectState *> ByName(const TDesignSnapshot &snapshot)
 std::optional<TObjectState> Copy(const TObjectState *state)
 {
     return state ? std::optional<TObjectState>(*state) : std::nullopt;
-}
-
-// The object as reading its record would make it: stored values assigned
-// while it loads, at the zoom they were taken at. A class the registry no
-// longer describes as it did gives nothing rather than a half-made object.
-std::unique_ptr<TGGraphicControl> Recreate(const TObjectState &state, const TClassRegistry &classes)
-{
-    std::unique_ptr<TGGraphicControl> object = classes.Create(state.ClassName);
-    if (!object)
-        return nullptr;
-    object->SetName(state.Name);
-    object->SetLoading(true);
-    try {
-        state.Values.AssignTo(*object);
-    } catch (const EQuandrelError &) {
-        return nullptr;
-    }
-    object->SetZoomFactor(state.ZoomFactor);
-    object->SetLoading(false);
-    return object;
 }
 
 } // namespace
@@ -125,7 +103,7 @@ std::vector<TGGraphicControl *> TDesignChange::Apply(TDocument &document, const 
         const std::optional<TObjectState> &state = before ? change.Before : change.After;
         if (!state)
             continue;
-        if (std::unique_ptr<TGGraphicControl> object = Recreate(*state, classes)) {
+        if (std::unique_ptr<TGGraphicControl> object = state->Recreate(classes)) {
             TGGraphicControl *added = design.Add(std::move(object));
             added->Loaded();
             // Taken at another zoom than the design shows now.

@@ -1,12 +1,31 @@
 #include "core/TDesignSnapshot.h"
 
+#include "core/TClassRegistry.h"
 #include "core/TDocument.h"
 #include "core/TGGraphicControl.h"
+#include "platform/EQuandrelError.h"
 
 bool TDesignSnapshot::TObjectState::operator==(const TObjectState &other) const
 {
     return Name == other.Name && ClassName == other.ClassName && ZoomFactor == other.ZoomFactor
         && Values == other.Values;
+}
+
+std::unique_ptr<TGGraphicControl> TDesignSnapshot::TObjectState::Recreate(const TClassRegistry &classes) const
+{
+    std::unique_ptr<TGGraphicControl> object = classes.Create(ClassName);
+    if (!object)
+        return nullptr;
+    object->SetName(Name);
+    object->SetLoading(true);
+    try {
+        Values.AssignTo(*object);
+    } catch (const EQuandrelError &) {
+        return nullptr;
+    }
+    object->SetZoomFactor(ZoomFactor);
+    object->SetLoading(false);
+    return object;
 }
 
 bool TDesignSnapshot::TArtState::operator==(const TArtState &other) const
@@ -43,4 +62,16 @@ QStringList TDesignSnapshot::Order() const
     for (const TObjectState &state : FObjects)
         names << state.Name;
     return names;
+}
+
+void TDesignSnapshot::CopyInto(TDesign &design, const TClassRegistry &classes) const
+{
+    for (const TObjectState &state : FObjects) {
+        if (std::unique_ptr<TGGraphicControl> object = state.Recreate(classes)) {
+            TGGraphicControl *added = design.Add(std::move(object));
+            added->Loaded();
+            added->SetZoom(design.Zoom());
+        }
+    }
+    FArt.Picture.AssignTo(design.ColorPicture());
 }

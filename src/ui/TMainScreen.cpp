@@ -1,6 +1,7 @@
 #include "ui/TMainScreen.h"
 
 #include "core/TDesignFileNames.h"
+#include "core/TDesignSnapshot.h"
 #include "core/TZoomGuard.h"
 #include "objects/StandardClasses.h"
 #include "platform/EQuandrelError.h"
@@ -33,10 +34,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPen>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -53,6 +54,8 @@
 #include <QWheelEvent>
 #include <QWhatsThis>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,13 @@ constexpr int HandOverRetryMs = 300;
 float ZoomOfLevel(int level)
 {
     return 1.0f + 0.1f * float(level);
+}
+
+// The wait cursor for as long as the result lives.
+auto BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 } // namespace
@@ -409,6 +419,9 @@ void TMainScreen::CreateMenus()
     AddMenuCommand(file, "mnuSaveAs", "Save &As...", [this] { mnuSaveAsClick(); });
     AddMenuCommand(file, "mnuSaveAsBitmap", "Save As Bitmap", [this] { mnuSaveAsBitmapClick(); });
     AddMenuCommand(file, "mnuSaveAsJPG", "Save As JPG", [this] { mnuSaveAsJPGClick(); });
+    AddMenuCommand(file, "mnuSaveAsPNG", "Save As PNG...", [this] { mnuSaveAsPNGClick(); });
+    AddMenuCommand(file, "mnuSaveAsPDF", "Save As PDF...", [this] { mnuSaveAsPDFClick(); });
+    AddMenuCommand(file, "mnuSaveAsSVG", "Save As SVG...", [this] { mnuSaveAsSVGClick(); });
     file.addSeparator();
     FPrintingActions.push_back(AddMenuCommand(file, "mnuPrint", "&Print", [this] { PrintCommands().Print(); }));
     FPrintingActions.back()->setShortcut(QKeySequence::Print);
@@ -820,30 +833,64 @@ void TMainScreen::mnuSaveAsBitmapClick()
 {
     ExportCardPicture(TPictureExport{"SaveAsBitmapDialog", QStringLiteral("Save Card As Bitmap"),
                                      QStringLiteral("Bitmap File (*.BMP *.bmp)"), QStringLiteral("BMP"),
-                                     QStringLiteral("BusinessCard.Bmp"), TPictureWriter::TFormat::pfBmp});
+                                     QStringLiteral("BusinessCard.Bmp")},
+                      [this](const QString &fileName) {
+                          SaveCardToBitmap(fileName, TPictureWriter::TFormat::pfBmp);
+                          return true;
+                      });
 }
 
 void TMainScreen::mnuSaveAsJPGClick()
 {
     ExportCardPicture(TPictureExport{"SaveasJPGDialog", QStringLiteral("Save Card As JPG"),
                                      QStringLiteral("JPG File (*.JPG *.jpg)"), QStringLiteral("JPG"),
-                                     QStringLiteral("BusinessCard.JPG"), TPictureWriter::TFormat::pfJpeg});
+                                     QStringLiteral("BusinessCard.JPG")},
+                      [this](const QString &fileName) {
+                          SaveCardToBitmap(fileName, TPictureWriter::TFormat::pfJpeg);
+                          return true;
+                      });
 }
 
-// The picture is always taken at 100 %, whatever the view shows; the view
-// gets its zoom back afterwards. An export is not a save of the design: the
-// unsaved-changes flag stays as it was.
-void TMainScreen::ExportCardPicture(const TPictureExport &kind)
+void TMainScreen::mnuSaveAsPNGClick()
+{
+    ExportCardPicture(TPictureExport{"SaveAsPNGDialog", QStringLiteral("Save Card As PNG"),
+                                     QStringLiteral("PNG Picture (*.png *.PNG)"), QStringLiteral("png"),
+                                     QStringLiteral("BusinessCard.png")},
+                      [this](const QString &fileName) {
+                          const std::optional<int> dotsPerInch = ChoosePNGResolution();
+                          if (!dotsPerInch)
+                              return false;
+                          SaveCardToPNG(fileName, *dotsPerInch);
+                          return true;
+                      });
+}
+
+void TMainScreen::mnuSaveAsPDFClick()
+{
+    ExportCardPicture(TPictureExport{"SaveAsPDFDialog", QStringLiteral("Save Card As PDF"),
+                                     QStringLiteral("PDF Document (*.pdf *.PDF)"), QStringLiteral("pdf"),
+                                     QStringLiteral("BusinessCard.pdf")},
+                      [this](const QString &fileName) {
+                          SaveCardAsVector(fileName, TCardExport::TVectorFormat::vfPdf);
+                          return true;
+                      });
+}
+
+void TMainScreen::mnuSaveAsSVGClick()
+{
+    ExportCardPicture(TPictureExport{"SaveAsSVGDialog", QStringLiteral("Save Card As SVG"),
+                                     QStringLiteral("SVG Drawing (*.svg *.SVG)"), QStringLiteral("svg"),
+                                     QStringLiteral("BusinessCard.svg")},
+                      [this](const QString &fileName) {
+                          SaveCardAsVector(fileName, TCardExport::TVectorFormat::vfSvg);
+                          return true;
+                      });
+}
+
+// The dialog opens in the program folder whichever folder the design came from.
+void TMainScreen::ExportCardPicture(const TPictureExport &kind, const TPictureSaver &save)
 {
     const auto refreshButtons = qScopeGuard([this] { Setbuttons(); });
-    // Zooming moves objects; that is not a change of the user's.
-    const QScopedValueRollback<bool> loading(FLoading, true);
-    const TZoomGuard fullSize(FBusinessCardPanel->Zoom(), [this](float zoom) {
-        ApplyZoom(zoom);
-        FBusinessCardPanel->update();
-        QCoreApplication::processEvents();
-    });
-
     const QString &current = CurrentFileName();
     const QString proposed = current.isEmpty()
                                  ? TProgramFolder::Path() + kind.UntitledName
@@ -860,7 +907,8 @@ void TMainScreen::ExportCardPicture(const TPictureExport &kind)
         return;
     const QString fileName = dialog.selectedFiles().first();
     try {
-        SaveCardToBitmap(fileName, kind.Format);
+        if (!save(fileName))
+            return;
     } catch (const EQuandrelError &error) {
         TMessageBoxes::ShowError(this, error.message());
         return;
@@ -868,17 +916,29 @@ void TMainScreen::ExportCardPicture(const TPictureExport &kind)
     TMessageBoxes::ShowInformation(this, QStringLiteral("Saved as ") + fileName);
 }
 
+bool TMainScreen::AskForBorder()
+{
+    return TMessageBoxes::AskYesNo(this, QStringLiteral("Would you like to draw a border around the card?"),
+                                   QStringLiteral("Save"));
+}
+
+// Built from what an undo step would keep of the design: drawing the copy at
+// another zoom moves nothing on the card the user edits.
+std::unique_ptr<TDesign> TMainScreen::CardCopy() const
+{
+    auto copy = std::make_unique<TDesign>();
+    copy->SetSize(FCardSizeAt100.width(), FCardSizeAt100.height());
+    copy->SetShape(FDocument.Design().Shape());
+    TDesignSnapshot::Take(FDocument).CopyInto(*copy, StandardClasses());
+    return copy;
+}
+
+// The card at 100 %, framed on request by its outermost pixels.
 void TMainScreen::SaveCardToBitmap(const QString &fileName, TPictureWriter::TFormat format)
 {
-    const bool border = TMessageBoxes::AskYesNo(
-        this, QStringLiteral("Would you like to draw a border around the card?"), QStringLiteral("Save"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    FBusinessCardPanel->repaint();
-    QCoreApplication::processEvents();
-
-    // Neither format keeps transparency; the card is opaque anyway.
-    QImage picture = FBusinessCardPanel->RenderToBitmap().convertToFormat(QImage::Format_RGB32);
+    const bool border = AskForBorder();
+    const auto busy = BusyCursor();
+    QImage picture = TCardExport::Picture(*CardCopy(), TCardExport::ScreenDotsPerInch, false);
     if (border) {
         QPainter painter(&picture);
         painter.setBrush(Qt::NoBrush);
@@ -888,6 +948,54 @@ void TMainScreen::SaveCardToBitmap(const QString &fileName, TPictureWriter::TFor
         painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
     }
     TPictureWriter::Write(picture, fileName, format);
+}
+
+// The newer formats draw the border as the card's outline, as the batch
+// tool's render does, so that it follows a rounded or oval card.
+void TMainScreen::SaveCardToPNG(const QString &fileName, int dotsPerInch)
+{
+    const bool border = AskForBorder();
+    const auto busy = BusyCursor();
+    TPictureWriter::Write(TCardExport::Picture(*CardCopy(), dotsPerInch, border), fileName,
+                          TPictureWriter::TFormat::pfPng);
+}
+
+void TMainScreen::SaveCardAsVector(const QString &fileName, TCardExport::TVectorFormat format)
+{
+    const bool border = AskForBorder();
+    const auto busy = BusyCursor();
+    TCardExport::WriteVector(*CardCopy(), fileName, format, border);
+}
+
+// Each choice shows the picture's size in pixels, which is what a user
+// preparing a picture for a print shop or a web page looks for.
+std::optional<int> TMainScreen::ChoosePNGResolution()
+{
+    static constexpr std::array<int, 3> Resolutions{96, 300, 600};
+    QStringList choices;
+    for (const int dotsPerInch : Resolutions) {
+        const double scale = double(dotsPerInch) / TCardExport::ScreenDotsPerInch;
+        choices << QStringLiteral("%1 dots per inch (%2 \u00D7 %3 pixels)")
+                       .arg(dotsPerInch)
+                       .arg(WinMath::RoundHalfEven(FCardSizeAt100.width() * scale))
+                       .arg(WinMath::RoundHalfEven(FCardSizeAt100.height() * scale));
+    }
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PNGResolutionDialog"));
+    dialog.setWindowTitle(QStringLiteral("PNG Resolution"));
+    dialog.setLabelText(QStringLiteral("Resolution of the picture:"));
+    dialog.setComboBoxItems(choices);
+    dialog.setComboBoxEditable(false);
+    const auto last = std::find(Resolutions.begin(), Resolutions.end(), FPNGDotsPerInch);
+    dialog.setTextValue(choices.at(qsizetype(last - Resolutions.begin())));
+    TFormPlacement::CenterForm(dialog, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype chosen = choices.indexOf(dialog.textValue());
+    if (chosen < 0)
+        return std::nullopt;
+    FPNGDotsPerInch = Resolutions.at(size_t(chosen));
+    return FPNGDotsPerInch;
 }
 
 void TMainScreen::SavebuttonClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TCardExport.h"
 #include "core/TDocument.h"
 #include "platform/pictures/TPictureWriter.h"
 #include "settings/TPreferences.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -118,21 +120,36 @@ private:
     void SavebuttonClick();
     void CancelbuttonClick();
     void RecentFileClick(const QString &fileName);
-    // Picture export of the card.
+    // Picture export of the card. Every picture is drawn from a copy of the
+    // design, so that the card on screen keeps its zoom, selection and undo
+    // history, and an export is no save: the unsaved-changes flag stays.
     struct TPictureExport {
         const char *DialogName;
         QString Title;
         QString Filter;
         QString Extension;
         QString UntitledName;
-        TPictureWriter::TFormat Format;
     };
+    // Writes the picture to the chosen file; false when the user cancelled
+    // a question that followed the file dialog, and nothing was written.
+    using TPictureSaver = std::function<bool(const QString &fileName)>;
     void mnuSaveAsBitmapClick();
     void mnuSaveAsJPGClick();
-    void ExportCardPicture(const TPictureExport &kind);
-    // Asks about the border and writes the picture as it stands; raises
+    void mnuSaveAsPNGClick();
+    void mnuSaveAsPDFClick();
+    void mnuSaveAsSVGClick();
+    void ExportCardPicture(const TPictureExport &kind, const TPictureSaver &save);
+    // Each asks about the border and writes the picture; raises
     // EQuandrelError when the file cannot be written.
     void SaveCardToBitmap(const QString &fileName, TPictureWriter::TFormat format);
+    void SaveCardToPNG(const QString &fileName, int dotsPerInch);
+    void SaveCardAsVector(const QString &fileName, TCardExport::TVectorFormat format);
+    // The resolution of a PNG picture, offered as the last one chosen; none
+    // when the user cancelled.
+    std::optional<int> ChoosePNGResolution();
+    bool AskForBorder();
+    // A copy of the design at 100 %, for a picture to be drawn from at any size.
+    std::unique_ptr<TDesign> CardCopy() const;
     QString ChooseDesignFile(const QString &title, const char *dialogName);
     QString ChooseSaveFileName(const QString &proposed);
 
@@ -182,6 +199,8 @@ private:
     bool FActivated = false;
     int FZoomLevel = 0;
     QSize FCardSizeAt100;
+    // The resolution last chosen for a PNG picture, offered again while the program runs.
+    int FPNGDotsPerInch = 300;
 
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *FCardHolder = nullptr;

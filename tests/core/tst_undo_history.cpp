@@ -2,6 +2,7 @@
 // values, undone and redone by making the touched objects afresh, the
 // unsaved-changes flag that follows the clean state, and the bounds on what
 // the history keeps.
+#include "core/TDesignSnapshot.h"
 #include "core/TDocument.h"
 #include "core/TGGraphicControl.h"
 #include "core/TGLabelObjectFiler.h"
@@ -12,6 +13,7 @@
 #include "objects/graphics/TDidedErero.h"
 #include "objects/graphics/TGImage.h"
 #include "objects/text/TGPLabel.h"
+#include "support/SampleDesign.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -237,6 +239,27 @@ private Q_SLOTS:
         QCOMPARE(f.Object("Special1")->Left(), 15);
         QCOMPARE(f.Object("Special1")->Width(), 75);
         QCOMPARE(f.Object("Special1")->ZoomFactor(), 1.5f);
+    }
+
+    // A picture is drawn from such a copy: every kind and the art come
+    // across as a file would keep them, at the copy's zoom, and the
+    // original keeps its zoom.
+    void aSnapshotCopiedIntoAnotherDesignHoldsWhatTheDesignWouldSave()
+    {
+        Fixture f;
+        SampleDesign::FillWithEveryClass(f.Design());
+        QImage blue(6, 4, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        f.Design().ColorPicture().SetBitmap(blue);
+        f.Design().SetZoom(1.3f);
+
+        TDesign copy;
+        TDesignSnapshot::Take(f.Document).CopyInto(copy, StandardClasses());
+        QCOMPARE(f.Design().Zoom(), 1.3f);
+        QCOMPARE(copy.Count(), f.Design().Count());
+        QCOMPARE(copy.ColorPicture().Data(), f.Design().ColorPicture().Data());
+        f.Design().SetZoom(1.0f);
+        QCOMPARE(StreamOf(copy), StreamOf(f.Design()));
     }
 
     void theUnsavedFlagFollowsTheCleanState()

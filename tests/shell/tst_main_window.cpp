@@ -689,10 +689,8 @@ private Q_SLOTS:
         // The view is as it was, and an export is no save of the design.
         QCOMPARE(f.Card().size(), viewAt130);
         QCOMPARE(f.Window->findChild<QLabel *>(QStringLiteral("ZoomCaption"))->text(), QStringLiteral("130%"));
-        // Objects scale step by step, so the round trip may leave them a pixel off.
-        const QSize objectAfter = f.Design().At(0)->BoundsRect().size();
-        QVERIFY(qAbs(objectAfter.width() - objectAt130.width()) <= 1
-                && qAbs(objectAfter.height() - objectAt130.height()) <= 1);
+        // The picture comes from a copy: the object keeps its very pixels.
+        QCOMPARE(f.Design().At(0)->BoundsRect(), objectAt130);
         QVERIFY(f.Window->ChangesMade());
         QVERIFY(UnsavedButtonsShown(f));
     }

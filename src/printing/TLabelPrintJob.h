@@ -7,13 +7,16 @@
 #include <functional>
 
 class TDesign;
+class TJobDevice;
 class TReport;
 class TReportJob;
 
 // The page loop of a card sheet job: every selected position of every sheet
 // gets the background art and the design's objects at its place, or only
 // its frame on the outline test page, and its crop marks when asked for; a
-// preview draws the first position alone, framed in silver.
+// preview draws the first position alone, framed in silver. On a device
+// that can reuse the card (a PDF file) the card is drawn once and placed at
+// every selected position; the outline page and the preview draw as usual.
 class TLabelPrintJob
 {
 public:
@@ -48,6 +51,7 @@ public:
 private:
     void PrintPosition(TReport &report, int row, int column);
     void PrintCard(TReport &report, double x, double y);
+    void PrintReusedCard(TReport &report);
     void PrintCropMarks(TReport &report, int row, int column);
     void Idle();
 
@@ -55,4 +59,6 @@ private:
     TLabelJobParameters FParameters;
     TBackgroundArt FBackground;
     bool FStopRequested = false;
+    // The device that stores the card once; null when each card is drawn.
+    TJobDevice *FCardReuse = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/EQuandrelError.h"
 
+#include <climits>
+
 namespace {
 
 EQuandrelError Malformed(const char *what)
@@ -65,7 +67,6 @@ public:
     }
 
     QByteArray Text(const TToken &token) const { return FText.mid(token.Begin, token.End - token.Begin); }
-    qsizetype Position() const { return FAt; }
 
 private:
     void SkipString()
@@ -159,6 +160,9 @@ void TPdfSource::ReadCrossReferences()
         if (!table.Next(token))
             throw Malformed("cut cross-reference table");
         const int count = table.Text(token).toInt();
+        // Each entry takes 20 bytes, so no table counts more than the document holds.
+        if (first < 0 || count < 0 || count > FDocument.size() / 20 || first > INT_MAX - count)
+            throw Malformed("a cross-reference table larger than the document");
         for (int i = 0; i < count; ++i) {
             TToken offset, generation, kind;
             if (!table.Next(offset) || !table.Next(generation) || !table.Next(kind))
@@ -180,7 +184,14 @@ const TPdfSource::TObject &TPdfSource::Object(int number) const
     const auto found = FObjects.find(number);
     if (found != FObjects.end())
         return found->second;
-    return FObjects.emplace(number, ReadObject(number)).first->second;
+    // A stream's length may be another object; one that leads back to the
+    // object being read would never end.
+    if (FReading.contains(number))
+        throw Malformed("an object whose length needs itself");
+    FReading.insert(number);
+    TObject object = ReadObject(number);
+    FReading.remove(number);
+    return FObjects.emplace(number, std::move(object)).first->second;
 }
 
 TPdfSource::TObject TPdfSource::ReadObject(int number) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QVector>
 #include <unordered_map>
 
@@ -51,6 +52,7 @@ private:
     // Read on first use; a node map, so that references handed out stay
     // valid while more objects are read.
     mutable std::unordered_map<int, TObject> FObjects;
+    mutable QSet<int> FReading;
     int FRoot = 0;
     int FInfo = 0;
     QVector<int> FPages;

@@ -143,6 +143,21 @@ QString PopplerComplaints(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardError());
 }
 
+// A PDF of the given objects, numbered from 1, the first being the catalog,
+// with a correct cross-reference table: what fails is in the objects.
+QByteArray Pdf(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table = "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    return pdf + table + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
+        + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
 } // namespace
 
 class TestCardReuse : public QObject
@@ -267,30 +282,46 @@ private Q_SLOTS:
     }
 
     // The composer takes only what Qt's writer makes; anything else is
-    // refused with an error, never a crash.
+    // refused with an error that says what is wrong, never a crash or a
+    // read past the end.
     void composerRefusesWhatItCannotRead_data()
     {
         QTest::addColumn<QByteArray>("source");
-        const QByteArray minimal = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-                                   "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
-                                   "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n"
-                                   "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n";
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("no pdf") << QByteArray("hello world startxref 5");
-        QTest::newRow("no pages") << minimal + "102\n%%EOF\n";
-        QTest::newRow("table past the end") << minimal + "99999\n%%EOF\n";
-        QTest::newRow("objects not where the table says")
-            << QByteArray(minimal).replace("0000000058", "0000000003") + "102\n%%EOF\n";
+        QTest::addColumn<QString>("reason");
+        const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
+        const QByteArray noPages = Pdf({catalog, "<< /Type /Pages /Kids [] /Count 0 >>"});
+        const qsizetype xref = noPages.lastIndexOf("startxref");
+        QTest::newRow("empty") << QByteArray() << "no startxref";
+        QTest::newRow("no pdf") << QByteArray("hello world startxref 5") << "no cross-reference table";
+        QTest::newRow("no pages") << noPages << "does not have a page for each sheet";
+        QTest::newRow("table past the end") << noPages.left(xref) + "startxref\n99999\n%%EOF\n"
+                                            << "no cross-reference table";
+        QTest::newRow("object not where the table says")
+            << QByteArray(noPages).replace("0000000009 00000 n", "0000000003 00000 n")
+            << "an object not where the table says";
+        QTest::newRow("table larger than the file")
+            << QByteArray(noPages).replace("xref\n0 3\n", "xref\n0 2000000000\n")
+            << "a cross-reference table larger than the document";
         QTest::newRow("stream longer than the file")
-            << QByteArray("%PDF-1.4\n1 0 obj\n<< /Length 999 >>\nstream\nabc\nendstream\nendobj\n"
-                          "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \ntrailer\n<< /Root 1 0 R >>\n"
-                          "startxref\n69\n%%EOF\n");
+            << Pdf({"<< /Type /Catalog /Pages 1 0 R /Length 999 >>\nstream\nabc\nendstream"})
+            << "a stream longer than the document";
+        QTest::newRow("stream whose length is itself")
+            << Pdf({"<< /Type /Catalog /Pages 1 0 R /Length 1 0 R >>\nstream\nabc\nendstream"})
+            << "an object whose length needs itself";
+        QTest::newRow("page tree that contains itself")
+            << Pdf({"<< /Type /Catalog /Pages 1 0 R /Kids [1 0 R] >>"}) << "a page tree too deep";
     }
 
     void composerRefusesWhatItCannotRead()
     {
         QFETCH(QByteArray, source);
-        QVERIFY_THROWS_EXCEPTION(EQuandrelError, TPdfCardComposer::Compose(source, QPointF(), {{QPointF()}}));
+        QFETCH(QString, reason);
+        try {
+            TPdfCardComposer::Compose(source, QPointF(), {{QPointF()}});
+            QFAIL("composed");
+        } catch (const EQuandrelError &e) {
+            QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
+        }
     }
 };
 

@@ -19,5 +19,6 @@ public:
     // sheetCorners: for each sheet, where the cards' top-left corners go on
     // it. Both in inches from each page's top-left corner. Throws
     // EQuandrelError when the source does not have the expected shape.
-    static QByteArray Compose(const QByteArray &source, QPointF cardCorner, const QVector<QVector<QPointF>> &sheetCorners);
+    static QByteArray Compose(const QByteArray &source, QPointF cardCorner,
+                              const QVector<QVector<QPointF>> &sheetCorners);
 };

@@ -219,8 +219,9 @@ TPdfSource::TObject TPdfSource::ReadObject(int number) const
         if (data < FDocument.size() && FDocument[data] == '\n')
             ++data;
         const QByteArray lengthValue = Value(object.Body, "/Length");
-        const qsizetype length = lengthValue.endsWith('R') ? Object(Reference(object.Body, "/Length")).Body.trimmed().toLongLong()
-                                                           : lengthValue.toLongLong();
+        const qsizetype length = lengthValue.endsWith('R')
+            ? Object(Reference(object.Body, "/Length")).Body.trimmed().toLongLong()
+            : lengthValue.toLongLong();
         if (length < 0 || length > FDocument.size() - data)
             throw Malformed("a stream longer than the document");
         object.Stream = FDocument.mid(data, length);
@@ -272,7 +273,8 @@ QByteArray TPdfSource::Value(const QByteArray &body, const QByteArray &key)
                 // A reference is three tokens.
                 TTokenizer ahead(body, value.End);
                 TToken generation, r;
-                if (ahead.Next(generation) && ahead.Next(r) && IsUnsigned(ahead.Text(generation)) && ahead.Text(r) == "R")
+                if (ahead.Next(generation) && ahead.Next(r) && IsUnsigned(ahead.Text(generation))
+                    && ahead.Text(r) == "R")
                     end = r.End;
             }
             return body.mid(value.Begin, end - value.Begin);

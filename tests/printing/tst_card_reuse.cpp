@@ -230,7 +230,8 @@ private Q_SLOTS:
             const QImage actual = RenderPage(composed, page);
             QVERIFY(NonWhitePixels(expected) > 20000);
             const int differing = DifferingPixels(expected, actual);
-            QVERIFY2(differing <= 40, qPrintable(QStringLiteral("page %1: %2 pixels differ").arg(page + 1).arg(differing)));
+            QVERIFY2(differing <= 40,
+                     qPrintable(QStringLiteral("page %1: %2 pixels differ").arg(page + 1).arg(differing)));
         }
     }
 

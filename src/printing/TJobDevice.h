@@ -47,12 +47,12 @@ public:
     // A device that writes a document of its own can store the card once
     // and show that one drawing at every position, instead of the card being
     // drawn anew for each. ReuseCard, asked before the document begins, says
-    // whether the device does; an empty size asks it not to. When it does, the document's first page is
-    // the card's own, with the card's top-left corner at ReusedCardCorner();
-    // CardDrawn then turns to the first sheet, PlaceCard puts the card on
-    // the current sheet with its corner at that point of the paper, and
-    // NewPage turns to the next sheet. Whatever else is drawn lands on the
-    // current sheet as before.
+    // whether the device does; an empty size asks it not to. When it does,
+    // the document's first page is the card's own, with the card's top-left
+    // corner at ReusedCardCorner(); CardDrawn then turns to the first sheet,
+    // PlaceCard puts the card on the current sheet with its corner at that
+    // point of the paper, and NewPage turns to the next sheet. Whatever else
+    // is drawn lands on the current sheet as before.
     virtual bool ReuseCard(const QSizeF &cardInches);
     virtual QPointF ReusedCardCorner() const;
     virtual void CardDrawn();

@@ -8,7 +8,9 @@
 // The picture is the second argument (speed/picture.png).
 #include "support/SampleDesign.h"
 
+#include "core/TClassRegistry.h"
 #include "core/TDesign.h"
+#include "core/TGGraphicControl.h"
 #include "core/TGLabelObjectFiler.h"
 #include "objects/StandardClasses.h"
 #include "objects/graphics/TBCShapes.h"
@@ -141,6 +143,22 @@ void AddEveryKind(TDesign &design, const QString &pictureFile)
     design.Add(std::move(circle));
 }
 
+// A kind registered later and not yet added above would make the card of
+// every kind a card of some kinds; it is named rather than left out quietly.
+bool HasEveryKind(const TDesign &design)
+{
+    bool every = true;
+    for (const QByteArray &kind : StandardClasses().ClassNames()) {
+        bool found = false;
+        for (int i = 0; i < design.Count() && !found; ++i)
+            found = kind == design.At(i)->ClassName();
+        if (!found)
+            std::fprintf(stderr, "the card of every kind has no %s object\n", kind.constData());
+        every = every && found;
+    }
+    return every;
+}
+
 void Save(const TDesign &design, const QString &fileName)
 {
     TGLabelObjectFiler(StandardClasses()).SaveToFile(design, fileName);
@@ -166,6 +184,8 @@ int main(int argc, char *argv[])
         Save(typical, folder.filePath(QStringLiteral("typical.QDL")));
         TDesign everyKind;
         AddEveryKind(everyKind, arguments[2]);
+        if (!HasEveryKind(everyKind))
+            return 1;
         Save(everyKind, folder.filePath(QStringLiteral("every-kind.QDL")));
         TDesign large;
         SampleDesign::FillWithMixedObjects(large, 10000);

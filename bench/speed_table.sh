@@ -45,7 +45,7 @@ measure() {
 }
 
 size_kb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1024 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else printf "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.1f", a / b; else printf "-" }'; }
 
 # Pictures drawn and pictures stored (distinct objects) in a PDF.
 pictures() {
@@ -93,7 +93,7 @@ for design in typical every-kind; do
   done
 done
 echo
-echo "The peer prints its own typical card (typical.glabels) in every row."
+[ -n "$peer" ] && echo "The peer prints its own typical card (typical.glabels) in every row."
 for design in typical every-kind; do
   echo "Pictures in $design-99.pdf: $(pictures "$work/$design-99.pdf")"
 done

@@ -13,3 +13,18 @@ QString TJobDevice::OutputFileName() const
 {
     return QString();
 }
+
+bool TJobDevice::ReuseCard(const QSizeF &)
+{
+    return false;
+}
+
+QPointF TJobDevice::ReusedCardCorner() const
+{
+    return QPointF();
+}
+
+// Never called on a device that does not reuse the card.
+void TJobDevice::CardDrawn() {}
+
+void TJobDevice::PlaceCard(const QPointF &) {}

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -42,6 +43,20 @@ public:
     // Ends the document without delivering it, as far as the device can;
     // never fails.
     virtual void AbortDocument() = 0;
+
+    // A device that writes a document of its own can store the card once
+    // and show that one drawing at every position, instead of the card being
+    // drawn anew for each. ReuseCard, asked before the document begins, says
+    // whether the device does; an empty size asks it not to. When it does,
+    // the document's first page is the card's own, with the card's top-left
+    // corner at ReusedCardCorner(); CardDrawn then turns to the first sheet,
+    // PlaceCard puts the card on the current sheet with its corner at that
+    // point of the paper, and NewPage turns to the next sheet. Whatever else
+    // is drawn lands on the current sheet as before.
+    virtual bool ReuseCard(const QSizeF &cardInches);
+    virtual QPointF ReusedCardCorner() const;
+    virtual void CardDrawn();
+    virtual void PlaceCard(const QPointF &cornerInches);
 
 private:
     int FCopies = 1;

@@ -2,6 +2,7 @@
 
 #include "core/TDesign.h"
 #include "platform/TReport.h"
+#include "printing/TJobDevice.h"
 #include "printing/TReportJob.h"
 
 #include <QDir>
@@ -45,6 +46,11 @@ void TLabelPrintJob::BeforePrintLabels(TReportJob &job)
         job.SetCopies(FParameters.SheetCount);
         FParameters.SheetCount = 1;
     }
+    // Asked on every job, so that a device left reusing by an earlier job
+    // draws this one's outline, calibration page or preview as it comes.
+    const bool reusable = FParameters.Printing && !FParameters.Outline && !FParameters.Calibration;
+    const QSizeF card = reusable ? QSizeF(FParameters.CardWidth, FParameters.CardHeight) : QSizeF();
+    FCardReuse = job.Device().ReuseCard(card) ? &job.Device() : nullptr;
     job.StatusFormat = FParameters.Printing ? QStringLiteral("Printing Page %p\r%0\r%1")
                                             : QStringLiteral("Preparing Preview Page %p\r%0\r%1");
     job.StatusText << QString() << QString();
@@ -62,6 +68,8 @@ void TLabelPrintJob::PrintLabels(TReportJob &job)
     const int down = FParameters.Down;
     if (across < 1 || down < 1)
         return;
+    if (FCardReuse)
+        PrintReusedCard(report);
     int row = 0;
     int column = 0;
     // A cancelled job would draw nothing more anyway, so it ends at once.
@@ -95,6 +103,8 @@ void TLabelPrintJob::PrintPosition(TReport &report, int row, int column)
     if (FParameters.Outline)
         report.Rectangle(origin.x(), origin.y(), origin.x() + FParameters.CardWidth,
                          origin.y() + FParameters.CardHeight);
+    else if (FCardReuse)
+        FCardReuse->PlaceCard(origin);
     else
         PrintCard(report, origin.x(), origin.y());
     if (FParameters.CropMarks)
@@ -122,6 +132,13 @@ void TLabelPrintJob::PrintCard(TReport &report, double x, double y)
         report.Rectangle(x, y, x + width, y + height);
     }
     FDesign.PrintObjects(report, x, y);
+}
+
+void TLabelPrintJob::PrintReusedCard(TReport &report)
+{
+    const QPointF corner = FCardReuse->ReusedCardCorner();
+    PrintCard(report, corner.x(), corner.y());
+    FCardReuse->CardDrawn();
 }
 
 void TLabelPrintJob::Idle()

@@ -7,6 +7,7 @@
 #include <functional>
 
 class TDesign;
+class TJobDevice;
 class TReport;
 class TReportJob;
 
@@ -14,7 +15,9 @@ class TReportJob;
 // gets the background art and the design's objects at its place, or only
 // its frame on the outline test page, and its crop marks when asked for; a
 // preview draws the first position alone, framed in silver. The calibration
-// page is drawn in place of the sheet.
+// page is drawn in place of the sheet. On a device that can reuse the card
+// (a PDF file) the card is drawn once and placed at every selected position;
+// the outline page, the calibration page and the preview draw as usual.
 class TLabelPrintJob
 {
 public:
@@ -49,6 +52,7 @@ public:
 private:
     void PrintPosition(TReport &report, int row, int column);
     void PrintCard(TReport &report, double x, double y);
+    void PrintReusedCard(TReport &report);
     void PrintCropMarks(TReport &report, int row, int column);
     void Idle();
 
@@ -56,4 +60,6 @@ private:
     TLabelJobParameters FParameters;
     TBackgroundArt FBackground;
     bool FStopRequested = false;
+    // The device that stores the card once; null when each card is drawn.
+    TJobDevice *FCardReuse = nullptr;
 };

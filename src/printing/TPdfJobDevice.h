@@ -2,8 +2,11 @@
 
 #include "printing/TJobDevice.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPointF>
 #include <QString>
+#include <QVector>
 #include <memory>
 
 class QPdfWriter;
@@ -12,6 +15,13 @@ class QSaveFile;
 // A print job into a PDF file, the whole paper addressable. The file
 // appears only when the document ends well; an aborted or failed job
 // leaves whatever was there before.
+//
+// It reuses the card: the card is drawn once onto a page of its own, every
+// sheet's other drawing onto a page each, all into memory, and the file is
+// then composed so that each sheet places that one drawing at its positions
+// (TPdfCardComposer). The card's page leaves a paper's size of room around
+// the card, so that objects reaching past the card's edges show as far as
+// they would on the paper.
 class TPdfJobDevice : public TJobDevice
 {
 public:
@@ -31,10 +41,23 @@ public:
     void EndDocument() override;
     void AbortDocument() override;
 
+    bool ReuseCard(const QSizeF &cardInches) override;
+    QPointF ReusedCardCorner() const override;
+    void CardDrawn() override;
+    void PlaceCard(const QPointF &cornerInches) override;
+
 private:
+    void BeginPdf(QIODevice &output, const QString &title, const QPageSize &firstPage);
+    bool WriteComposedFile();
+
     QString FFileName;
     QPageSize FPageSize;
     std::unique_ptr<QSaveFile> FFile;
     std::unique_ptr<QPdfWriter> FWriter;
     QPainter FPainter;
+    // Card reuse: the card's size (empty when every card is drawn), the
+    // document in memory and, for each sheet, where its cards go.
+    QSizeF FReusedCard;
+    QBuffer FComposing;
+    QVector<QVector<QPointF>> FSheetCorners;
 };

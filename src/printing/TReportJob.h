@@ -34,6 +34,9 @@ public:
     QString StatusLine() const;
     void UpdateStatus();
 
+    // The device the pages go to.
+    TJobDevice &Device() { return FDevice; }
+
     int MaxCopies() const;
     int Copies() const;
     void SetCopies(int copies);

@@ -44,6 +44,7 @@ QPainter &TSpoolerJobDevice::BeginDocument(const QString &title)
     if (!FScratch->isValid())
         throw NotAccepted(FQueue, QStringLiteral("No scratch folder for the print job: ") + FScratch->errorString());
     FPdf = std::make_unique<TPdfJobDevice>(FScratch->filePath(QStringLiteral("job.pdf")), FPaper);
+    FPdf->ReuseCard(FReusedCard);
     return FPdf->BeginDocument(title);
 }
 
@@ -83,4 +84,27 @@ void TSpoolerJobDevice::AbortDocument()
         FPdf->AbortDocument();
     FPdf.reset();
     FScratch.reset();
+}
+
+bool TSpoolerJobDevice::ReuseCard(const QSizeF &cardInches)
+{
+    FReusedCard = cardInches;
+    return !FReusedCard.isEmpty();
+}
+
+QPointF TSpoolerJobDevice::ReusedCardCorner() const
+{
+    return FPdf ? FPdf->ReusedCardCorner() : QPointF();
+}
+
+void TSpoolerJobDevice::CardDrawn()
+{
+    if (FPdf)
+        FPdf->CardDrawn();
+}
+
+void TSpoolerJobDevice::PlaceCard(const QPointF &cornerInches)
+{
+    if (FPdf)
+        FPdf->PlaceCard(cornerInches);
 }

@@ -29,6 +29,12 @@ public:
     void EndDocument() override;
     void AbortDocument() override;
 
+    // The scratch PDF stores the card once, as a PDF file does.
+    bool ReuseCard(const QSizeF &cardInches) override;
+    QPointF ReusedCardCorner() const override;
+    void CardDrawn() override;
+    void PlaceCard(const QPointF &cornerInches) override;
+
     // The service's id of the delivered job; 0 before.
     int JobId() const { return FJobId; }
 
@@ -37,6 +43,7 @@ private:
     QString FQueue;
     QPageSize FPaper;
     QString FTitle;
+    QSizeF FReusedCard;
     std::unique_ptr<QTemporaryDir> FScratch;
     std::unique_ptr<TPdfJobDevice> FPdf;
     int FJobId = 0;

@@ -1,5 +1,6 @@
 #include "CalibrationMarks.h"
 #include "PopplerTools.h"
+#include "support/SampleDesign.h"
 #include "support/ShapeCard.h"
 
 #include "core/TCardPainter.h"
@@ -113,12 +114,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TDesign design;
-        auto mark = std::make_unique<TGLabelShapes>();
-        mark->SetName(QStringLiteral("Mark"));
-        mark->SetBounds(0, 0, 24, 24);
-        mark->Brush().SetColor(TColors::clBlack);
-        mark->Brush().SetStyle(TBrushStyle::bsSolid);
-        design.Add(std::move(mark));
+        SampleDesign::AddCornerMark(design, 24);
         auto label = std::make_unique<TGPLabel>();
         label->SetName(QStringLiteral("Name"));
         label->SetBounds(60, 80, 200, 30);

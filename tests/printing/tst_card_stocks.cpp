@@ -1,3 +1,5 @@
+#include "support/SampleDesign.h"
+
 #include "core/TDesign.h"
 #include "objects/graphics/TGLabelShapes.h"
 #include "printing/TCardLayout.h"
@@ -76,16 +78,6 @@ bool sameStock(const TCardLayout::TPredefined &a, const TCardLayout::TPredefined
         && a.VPitch == b.VPitch && a.Across == b.Across && a.Down == b.Down;
 }
 
-// A black square of 1/8 inch at the card's top-left corner.
-void addCornerMark(TDesign &design)
-{
-    auto mark = std::make_unique<TGLabelShapes>();
-    mark->SetName(QStringLiteral("Mark"));
-    mark->SetBounds(0, 0, 12, 12);
-    mark->Brush().SetColor(TColors::clBlack);
-    mark->Brush().SetStyle(TBrushStyle::bsSolid);
-    design.Add(std::move(mark));
-}
 
 constexpr int RenderDpi = 300;
 
@@ -370,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(layout.ApplyPredefined(stock->Index));
 
         TDesign design;
-        addCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         const QString fileName = FFolder.filePath(QStringLiteral("stock.pdf"));
         {
             TPdfJobDevice device(fileName, layout.Papersize);

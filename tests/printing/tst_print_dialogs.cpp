@@ -2,6 +2,7 @@
 #include "PopplerTools.h"
 #include "support/FakeSpooler.h"
 #include "support/ModalScript.h"
+#include "support/SampleDesign.h"
 
 #include "core/TDesign.h"
 #include "settings/TPreferences.h"
@@ -47,16 +48,6 @@
 namespace {
 
 const QString StatusCaption = QStringLiteral("Print Status Screen");
-
-void AddCornerMark(TDesign &design)
-{
-    auto mark = std::make_unique<TGLabelShapes>();
-    mark->SetName(QStringLiteral("Mark"));
-    mark->SetBounds(0, 0, 12, 12);
-    mark->Brush().SetColor(TColors::clBlack);
-    mark->Brush().SetStyle(TBrushStyle::bsSolid);
-    design.Add(std::move(mark));
-}
 
 template <class T = QAbstractButton>
 T *Child(const QWidget &parent, const char *name)
@@ -143,7 +134,7 @@ public:
           Panel(Design, Folder.path()),
           Commands(MainWindow, Panel, Preferences, Positions, Background, Settings)
     {
-        AddCornerMark(Design);
+        SampleDesign::AddCornerMark(Design);
         Commands.ReportPrinter().SelectPrinter(TReportPrinter::PdfPrinterName());
         Commands.ReportPrinter().ChooseOutputFile = [this](QWidget *, const QString &proposed) {
             Proposals << proposed;
@@ -742,7 +733,7 @@ private Q_SLOTS:
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageMargins(QMarginsF(0.25, 0.4, 0.3, 0.6), QPageLayout::Inch);
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TPrinterJobDevice device(printer);
         TReportJob report(device);
         TLabelPrintJob job(design, TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges()));
@@ -843,7 +834,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString fileName = folder.filePath(QStringLiteral("status.pdf"));
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         design.Add(std::make_unique<TSlowObject>());
         TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
         parameters.Printing = printing;
@@ -891,7 +882,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         const TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
         TPdfJobDevice device(folder.filePath(QStringLiteral("missing/out.pdf")), TCardLayout::PapersizeLetter);
         TLabelPrinter window(nullptr, design, parameters, device);

@@ -2,6 +2,7 @@
 #include "PopplerTools.h"
 #include "pictures/WmfWriter.h"
 #include "support/FakeSpooler.h"
+#include "support/SampleDesign.h"
 
 #include "core/TDesign.h"
 #include "core/TGLabelObjectFiler.h"
@@ -38,17 +39,6 @@ namespace {
 constexpr int RenderDpi = 192;
 const QSizeF Letter(8.5, 11.0);
 
-// A black square of 1/8 inch in the card's top-left corner marks where each
-// card lands on the paper.
-void AddCornerMark(TDesign &design)
-{
-    auto mark = std::make_unique<TGLabelShapes>();
-    mark->SetName(QStringLiteral("Mark"));
-    mark->SetBounds(0, 0, 12, 12);
-    mark->Brush().SetColor(TColors::clBlack);
-    mark->Brush().SetStyle(TBrushStyle::bsSolid);
-    design.Add(std::move(mark));
-}
 
 void AddLabel(TDesign &design, const QString &caption)
 {
@@ -235,7 +225,7 @@ private Q_SLOTS:
         QFETCH(int, horizontalSpacing);
         QFETCH(QPointF, card10);
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         const TPrinterNudges nudges{topNudge, leftNudge, verticalSpacing, horizontalSpacing};
         PrintToPdf(design, DefaultJob(nudges), Path("nudged.pdf"));
 
@@ -251,7 +241,7 @@ private Q_SLOTS:
     void onlySelectedPositionsPrint()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TLabelJobParameters parameters = DefaultJob();
         parameters.Selection.SelectNone();
         parameters.Selection.SetSelected(8, true);
@@ -285,7 +275,7 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(int, copies);
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TLabelJobParameters parameters = DefaultJob();
         parameters.SheetCount = 3;
         parameters.Printing = printing;
@@ -302,7 +292,7 @@ private Q_SLOTS:
     void threeSheetsMakeThreePdfPages()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TLabelJobParameters parameters = DefaultJob();
         parameters.SheetCount = 3;
         const TJobRun run = PrintToPdf(design, parameters, Path("three.pdf"));
@@ -317,7 +307,7 @@ private Q_SLOTS:
     void outlinePageHoldsOnlyFrames()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         AddLabel(design, QStringLiteral("Hidden words"));
         QVERIFY(RedBitmap().save(Path("art.bmp"), "BMP"));
         TLabelJobParameters parameters = DefaultJob();
@@ -448,7 +438,7 @@ private Q_SLOTS:
     void previewReplaysToThePixelsOfThePrintedFirstCard()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         AddLabel(design, QStringLiteral("Preview me"));
         auto frame = std::make_unique<TGLabelShapes>();
         frame->SetName(QStringLiteral("Frame"));
@@ -521,7 +511,7 @@ private Q_SLOTS:
     void previewOfAnUnselectedFirstPositionIsEmpty()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TLabelJobParameters preview = DefaultJob();
         preview.Printing = false;
         preview.Selection.SetSelected(0, false);
@@ -612,7 +602,7 @@ private Q_SLOTS:
         layout.LeftMargin = 0.1f;
         layout.TopMargin = 0.2f;
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         const TLabelJobParameters parameters = TLabelJobParameters::FromLayout(layout, TPrinterNudges());
         const TJobRun run = PrintToPdf(design, parameters, Path("dense.pdf"));
 
@@ -688,7 +678,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(bool, complex);
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         if (kind == 1)
             design.Add(std::make_unique<TDidedErero>());
         if (kind == 2)
@@ -715,7 +705,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, abort);
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         TFakeSpooler spooler;
         TSpoolerJobDevice device(spooler, QStringLiteral("Office"), QPageSize(QPageSize::Letter));
         TReportJob report(device);
@@ -746,7 +736,7 @@ private Q_SLOTS:
     void unwritablePdfFails()
     {
         TDesign design;
-        AddCornerMark(design);
+        SampleDesign::AddCornerMark(design);
         const QString fileName = Path("no-such-folder/out.pdf");
         try {
             PrintToPdf(design, DefaultJob(), fileName);

@@ -159,4 +159,14 @@ void FillWithMixedObjects(TDesign &design, int count)
     }
 }
 
+void AddCornerMark(TDesign &design, int side)
+{
+    auto mark = std::make_unique<TGLabelShapes>();
+    mark->SetName(QStringLiteral("Mark"));
+    mark->SetBounds(0, 0, side, side);
+    mark->Brush().SetColor(TColors::clBlack);
+    mark->Brush().SetStyle(TBrushStyle::bsSolid);
+    design.Add(std::move(mark));
+}
+
 } // namespace SampleDesign

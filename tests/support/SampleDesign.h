@@ -26,4 +26,8 @@ void FillWithEveryClass(TDesign &design);
 // Count objects cycling through the kinds, with varied positions and values.
 void FillWithMixedObjects(TDesign &design, int count);
 
+// A solid black square, side pixels wide (1/8 inch by default), in the card's
+// top-left corner: it shows where each printed card lands on the paper.
+void AddCornerMark(TDesign &design, int side = 12);
+
 } // namespace SampleDesign

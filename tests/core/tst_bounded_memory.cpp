@@ -57,13 +57,6 @@ void WithGradientSurface(TGGraphicControl &object)
         surface->Assign(object, qint64(surface->Enum->IndexOf("stGradientFill")));
 }
 
-qint64 Growth(const std::function<void()> &work)
-{
-    const std::optional<qint64> growth = PeakMemory::GrowthInBytes(work);
-    if (!growth)
-        QTest::qSkip("the kernel does not let the peak of resident memory be reset", __FILE__, __LINE__);
-    return growth.value_or(0);
-}
 
 } // namespace
 
@@ -96,13 +89,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, fileName);
         TDesign design;
-        const qint64 growth = Growth([&] {
+        const std::optional<qint64> growth = PeakMemory::GrowthInBytes([&] {
             TGLabelObjectFiler(StandardClasses()).LoadFromFile(design, fileName);
             PaintAndPrint(design);
         });
         QVERIFY(design.Count() > 0);
+        if (!growth)
+            QSKIP(PeakMemory::Unmeasured);
         const qint64 bound = BytesHeldPerFileByte * QFileInfo(fileName).size() + Slack;
-        QVERIFY2(growth <= bound, qPrintable(QStringLiteral("%1 MB held, %2 MB allowed").arg(growth / MB).arg(bound / MB)));
+        QVERIFY2(*growth <= bound,
+                 qPrintable(QStringLiteral("%1 MB held, %2 MB allowed").arg(*growth / MB).arg(bound / MB)));
     }
 
     // A device that never ends is refused once the largest design has been
@@ -113,7 +109,7 @@ private Q_SLOTS:
             QSKIP("no /dev/zero here");
         TDesign design;
         bool refused = false;
-        const qint64 growth = Growth([&] {
+        const std::optional<qint64> growth = PeakMemory::GrowthInBytes([&] {
             try {
                 TGLabelObjectFiler(StandardClasses()).LoadFromFile(design, QStringLiteral("/dev/zero"));
             } catch (const EDesignStreamError &error) {
@@ -122,7 +118,9 @@ private Q_SLOTS:
         });
         QVERIFY(refused);
         QCOMPARE(design.Count(), 0);
-        QVERIFY(growth <= 256 * MB + Slack);
+        if (!growth)
+            QSKIP(PeakMemory::Unmeasured);
+        QVERIFY(*growth <= 256 * MB + Slack);
     }
 
     // Every kind, large, paints and prints in the memory a small one
@@ -142,12 +140,14 @@ private Q_SLOTS:
         for (int i = 0; i < design.Count(); ++i)
             WithGradientSurface(*design.At(i));
         PaintAndPrint(design); // fonts and glyphs loaded once, as on any first paint
-        const qint64 growth = Growth([&] {
+        const std::optional<qint64> growth = PeakMemory::GrowthInBytes([&] {
             for (int i = 0; i < design.Count(); ++i)
                 design.At(i)->SetBounds(-side / 2, -side / 2, side, side);
             PaintAndPrint(design);
         });
-        QVERIFY2(growth <= Slack, qPrintable(QStringLiteral("%1 MB held").arg(growth / MB)));
+        if (!growth)
+            QSKIP(PeakMemory::Unmeasured);
+        QVERIFY2(*growth <= Slack, qPrintable(QStringLiteral("%1 MB held").arg(*growth / MB)));
     }
 };
 

@@ -8,8 +8,28 @@
 // The most memory the process held while some work ran, beyond what it held
 // before: the kernel's high-water mark of resident memory, reset first. Freed
 // memory the allocator keeps is counted as held, so the growth is never
-// overstated. None when the kernel does not let the mark be reset.
+// overstated. None when the kernel does not let the mark be reset, or under
+// AddressSanitizer, whose redzones and quarantine of freed memory hold far
+// more than the program asks for.
 namespace PeakMemory {
+
+constexpr const char *Unmeasured =
+    "the peak of resident memory cannot be measured here (no reset, or a sanitizer's own memory)";
+
+inline constexpr bool UnderAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
 
 inline qint64 StatusKilobytes(const QByteArray &field)
 {
@@ -22,11 +42,14 @@ inline qint64 StatusKilobytes(const QByteArray &field)
     return -1;
 }
 
+// Runs the work in any case; the growth only where it can be measured.
 inline std::optional<qint64> GrowthInBytes(const std::function<void()> &work)
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+    if (UnderAddressSanitizer() || !clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1) {
+        work();
         return std::nullopt;
+    }
     clearRefs.close();
     const qint64 before = StatusKilobytes("VmRSS");
     work();

@@ -49,6 +49,16 @@ namespace {
 
 const QString StatusCaption = QStringLiteral("Print Status Screen");
 
+// A Letter printer into a PDF file that cannot print within a quarter inch
+// or more of the paper's edges, as real printers cannot.
+void PrintToPdfWithMargins(QPrinter &printer, const QString &fileName)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.4, 0.3, 0.6), QPageLayout::Inch);
+}
+
 template <class T = QAbstractButton>
 T *Child(const QWidget &parent, const char *name)
 {
@@ -728,10 +738,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("margins.pdf")));
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageMargins(QMarginsF(0.25, 0.4, 0.3, 0.6), QPageLayout::Inch);
+        PrintToPdfWithMargins(printer, folder.filePath(QStringLiteral("margins.pdf")));
         TDesign design;
         SampleDesign::AddCornerMark(design);
         TPrinterJobDevice device(printer);
@@ -779,10 +786,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("calibration.pdf")));
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageMargins(QMarginsF(0.25, 0.4, 0.3, 0.6), QPageLayout::Inch);
+        PrintToPdfWithMargins(printer, folder.filePath(QStringLiteral("calibration.pdf")));
         TDesign design;
         TLabelJobParameters parameters = TLabelJobParameters::FromLayout(TCardLayout(), TPrinterNudges());
         parameters.Calibration.emplace(QPageSize(QPageSize::Letter), TPrinterNudges());

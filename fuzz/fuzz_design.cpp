@@ -1,7 +1,7 @@
 // A design read from any bytes, then every object painted at two zooms, the
 // card exported as a picture and a vector PDF, and the card printed 10-up
-// through the real print job into a PDF. The files live in memory (a tmpfs
-// folder), so the disk never slows the run.
+// through the real print job into a PDF. The files go under TMPDIR, which
+// scripts/fuzz.sh puts on tmpfs, so the disk never slows the run.
 #include "FuzzSupport.h"
 
 #include "core/TCardExport.h"
@@ -23,7 +23,7 @@ namespace {
 
 void ExportAndPrint(TDesign &design)
 {
-    static QTemporaryDir folder(QStringLiteral("/dev/shm/quandrel-fuzz-XXXXXX"));
+    static QTemporaryDir folder;
     TCardExport::Picture(design, TCardExport::ScreenDotsPerInch, true);
     TCardExport::WriteVector(design, folder.filePath(QStringLiteral("card.pdf")), TCardExport::TVectorFormat::vfPdf,
                              false);

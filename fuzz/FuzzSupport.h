@@ -11,6 +11,11 @@
 // without a display, and a small picture to draw on.
 namespace FuzzSupport {
 
+// Qt's warnings about the damaged input it is fed ("QBuffer::seek: Invalid
+// pos" and the like) would come millions of times: they are dropped, and the
+// fuzzer's own report stays readable.
+inline void IgnoreQtMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
 inline void EnsureApplication()
 {
     static int argc = 1;
@@ -18,6 +23,7 @@ inline void EnsureApplication()
     static char *argv[] = {name, nullptr};
     if (QGuiApplication::instance())
         return;
+    qInstallMessageHandler(IgnoreQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(argc, argv);
 }

@@ -157,6 +157,14 @@ QByteArray ExtremeTextMappingWmf()
         "4e45570004000000f0010000030000000000");
 }
 
+QByteArray CollapsedTextMappingWmf()
+{
+    return QByteArray::fromHex(
+        "010009000073666e742d7461626c650100001c000000fb02e8fe00100000706f736000000000800000004d41697269"
+        "0101000400004d696e6728666f7220fa02050000004b0102000000040000002d0100000d000000320a2d0100000400"
+        "000002fff6fdffff00002e011a00050000000c02004b0102");
+}
+
 QVector<TFixture> TgaKinds()
 {
     const QByteArray bgrRed = Hex("0000FF"), bgrGreen = Hex("00FF00"), bgrBlue = Hex("FF0000"), bgrWhite = Hex("FFFFFF");

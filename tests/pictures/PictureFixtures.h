@@ -32,6 +32,9 @@ QByteArray Dib24Bits();
 // glyphs are thousands of pixels wide and below one pixel high when drawn
 // into 96 x 96 pixels, which the font engine cannot render as glyphs.
 QByteArray ExtremeTextMappingWmf();
+// Found by fuzzing too: a font of 256 pixels stretched five times wide and
+// squashed to an em of a pixel and a half, so its ink rounds to no rows.
+QByteArray CollapsedTextMappingWmf();
 
 QVector<TFixture> TgaKinds();
 QVector<TFixture> PcxKinds();

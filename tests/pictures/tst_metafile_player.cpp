@@ -591,9 +591,16 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(72, 48), right);
     }
 
+    void textUnderAnExtremeMappingDrawsAsOutlines_data()
+    {
+        QTest::addColumn<QByteArray>("metafile");
+        QTest::newRow("stretched to thousands of pixels") << PictureFixtures::ExtremeTextMappingWmf();
+        QTest::newRow("squashed to no rows") << PictureFixtures::CollapsedTextMappingWmf();
+    }
     void textUnderAnExtremeMappingDrawsAsOutlines()
     {
-        const QImage image = Drawn(PictureFixtures::ExtremeTextMappingWmf());
+        QFETCH(QByteArray, metafile);
+        const QImage image = Drawn(metafile);
         QCOMPARE(image.size(), QSize(96, 96));
     }
 

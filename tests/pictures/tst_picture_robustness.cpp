@@ -176,6 +176,7 @@ private Q_SLOTS:
         QTest::newRow("WMF") << RichWmf() << TDecoder(PlayMetafile);
         QTest::newRow("EMF") << RichEmf() << TDecoder(PlayMetafile);
         QTest::newRow("WMF text under an extreme mapping") << PictureFixtures::ExtremeTextMappingWmf() << TDecoder(PlayMetafile);
+        QTest::newRow("WMF text squashed to no rows") << PictureFixtures::CollapsedTextMappingWmf() << TDecoder(PlayMetafile);
     }
     void damagedInputEndsCleanly()
     {

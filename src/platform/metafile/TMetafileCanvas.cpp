@@ -15,9 +15,14 @@ constexpr size_t MaxSavedStates = 1024;
 // Clip areas beyond this many are left out.
 constexpr int MaxClipAreas = 256;
 // Glyphs drawn as text are rendered whole by the font engine, which fails
-// (and brings the program down) on glyphs stretched to thousands of pixels
-// or squashed below one by an extreme mapping; those are filled as outlines.
+// (and brings the program down) on glyphs an extreme mapping stretches to
+// thousands of pixels, or squashes so far one way that their ink rounds to
+// no rows at all (an em a pixel and a half high under a stretch of a
+// thousand did). Such text is filled as outlines, which are exact at any
+// mapping; the font engine keeps the text any reader could read.
 constexpr double MaxTextGlyphPixels = 2048;
+constexpr double MinTextEmPixels = 4;
+constexpr double MaxTextStretch = 64;
 // Pens wider than this many device units are drawn this wide (the widest
 // pen Qt accepts).
 constexpr double MaxPenWidth = 32767;
@@ -135,7 +140,9 @@ bool NeedsOutline(const QTransform &toDevice, const QFont &font)
     const QPointF origin = toDevice.map(QPointF(0, 0));
     const double across = QLineF(origin, toDevice.map(QPointF(font.pixelSize(), 0))).length();
     const double down = QLineF(origin, toDevice.map(QPointF(0, font.pixelSize()))).length();
-    return std::max(across, down) > MaxTextGlyphPixels || std::min(across, down) < 1;
+    const double longer = std::max(across, down);
+    const double shorter = std::min(across, down);
+    return longer > MaxTextGlyphPixels || shorter < MinTextEmPixels || longer > shorter * MaxTextStretch;
 }
 
 } // namespace

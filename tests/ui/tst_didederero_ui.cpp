@@ -1,6 +1,7 @@
 // The multi-purpose shape on the card: its menu, the tool's first step and
 // the properties dialog, driven through its real controls.
 #include "SurfaceFixture.h"
+#include "support/ProgramFolderGuard.h"
 #include "support/TestFiles.h"
 
 #include "core/PropertyTable.h"
@@ -76,30 +77,6 @@ QByteArray Stored(const TDidedErero &shape)
 {
     return TGLabelObjectFiler::WriteStream({&shape});
 }
-
-QByteArray Bmp(QColor color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-// A program folder of the test's own, so that the texture chooser never
-// looks into the user's.
-class ProgramFolderGuard
-{
-public:
-    ProgramFolderGuard() { TProgramFolder::SetOverride(FFolder.path()); }
-    ~ProgramFolderGuard() { TProgramFolder::SetOverride(QString()); }
-    QString Path() const { return FFolder.path(); }
-
-private:
-    QTemporaryDir FFolder;
-};
 
 } // namespace
 
@@ -297,10 +274,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, ok);
         ProgramFolderGuard program;
-        const QString blue = program.Path() + QStringLiteral("/blue.bmp");
-        TestFiles::WriteBytes(blue, Bmp(Qt::blue));
-        const QString red = program.Path() + QStringLiteral("/red.bmp");
-        TestFiles::WriteBytes(red, Bmp(Qt::red));
+        const QString blue = program.Path() + QStringLiteral("blue.bmp");
+        TestFiles::WriteBytes(blue, TestFiles::SolidBmp(Qt::blue));
+        const QString red = program.Path() + QStringLiteral("red.bmp");
+        TestFiles::WriteBytes(red, TestFiles::SolidBmp(Qt::red));
         TDidedErero edited;
         edited.SetBounds(0, 0, 60, 60);
         edited.SetShape(TGPShapeType::gstRectangle);

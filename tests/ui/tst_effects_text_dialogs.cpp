@@ -2,6 +2,7 @@
 // the properties dialog with its live preview, the texture picker and the
 // symbol picker.
 #include "SurfaceFixture.h"
+#include "support/ProgramFolderGuard.h"
 #include "support/TestFiles.h"
 
 #include "core/TGLabelObjectFiler.h"
@@ -71,30 +72,6 @@ QByteArray Stored(const TGVodirOriz &text)
 {
     return TGLabelObjectFiler::WriteStream({&text});
 }
-
-QByteArray Bmp(QColor color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-// A program folder of the test's own, so that the texture picker never
-// looks into the user's.
-class ProgramFolderGuard
-{
-public:
-    ProgramFolderGuard() { TProgramFolder::SetOverride(FFolder.path()); }
-    ~ProgramFolderGuard() { TProgramFolder::SetOverride(QString()); }
-    QString Path() const { return TProgramFolder::Path(); }
-
-private:
-    QTemporaryDir FFolder;
-};
 
 // The dialog on screen, as the user sees it.
 struct ShownDialog
@@ -311,7 +288,7 @@ private Q_SLOTS:
         ProgramFolderGuard program;
         QVERIFY(QDir().mkpath(TProgramFolder::BrushFolder()));
         const QString red = TProgramFolder::BrushFolder() + QStringLiteral("red.bmp");
-        TestFiles::WriteBytes(red, Bmp(Qt::red));
+        TestFiles::WriteBytes(red, TestFiles::SolidBmp(Qt::red));
         TGVodirOriz text;
         text.SetSurfaceType(TSurface::stBrushImage);
         const QByteArray before = Stored(text);
